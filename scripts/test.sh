@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/build.sh
+if [ -f scripts/test-postgres.sh ]; then
+  # Gives the store tests a real PostgreSQL on loopback for this run.
+  source scripts/test-postgres.sh
+fi
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
