@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/sdl/curl_transfers.h"
+#include "platform/services/http_client.h"
+
+namespace sdl {
+
+// HttpClient on libcurl; requests run on the shared transfers and complete inside Poll().
+class CurlHttpClient : public services::HttpClient {
+public:
+    explicit CurlHttpClient(CurlTransfers& transfers);
+
+    engine::AsyncHandle<services::HttpResponse> Get(const std::string& url) override;
+    engine::AsyncHandle<services::HttpResponse> Put(const std::string& url, const std::string& body,
+                                                    const std::string& contentType) override;
+    engine::AsyncHandle<services::HttpResponse> PostForm(const std::string& url,
+                                                         const services::FormFields& fields) override;
+    void Poll() override;
+
+private:
+    // A request that sends a body.
+    struct Upload {
+        std::string method;
+        std::string body;
+        std::string contentType;
+    };
+
+    engine::AsyncHandle<services::HttpResponse> Send(const std::string& url, const std::optional<Upload>& upload);
+
+    CurlTransfers& transfers_;
+};
+
+} // namespace sdl

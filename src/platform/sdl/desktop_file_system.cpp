@@ -1,0 +1,84 @@
+#include "platform/sdl/desktop_file_system.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace sdl {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string EnvOrEmpty(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Per user, so two accounts on one machine never share throw-away files.
+std::string DefaultCachePath()
+{
+    std::error_code error;
+    fs::path temp = fs::temp_directory_path(error);
+    if (error) temp = "/tmp";
+    return (temp / ("trivexa-" + std::to_string(getuid()))).string();
+}
+
+} // namespace
+
+DesktopFileSystem::DesktopFileSystem(const std::string& dataDirectory)
+    : dataPath_(dataDirectory.empty() ? DefaultDataPath() : dataDirectory), cachePath_(DefaultCachePath())
+{
+    CreateDirectories(dataPath_);
+    CreateDirectories(cachePath_);
+}
+
+std::string DesktopFileSystem::DefaultDataPath()
+{
+    std::string dataHome = EnvOrEmpty("XDG_DATA_HOME");
+    // An XDG path must be absolute; a relative one is ignored.
+    if (dataHome.empty() || dataHome.front() != '/') {
+        std::string home = EnvOrEmpty("HOME");
+        dataHome = (home.empty() ? std::string(".") : home) + "/.local/share";
+    }
+    return dataHome + "/trivexa";
+}
+
+bool DesktopFileSystem::Exists(const std::string& path) const
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool DesktopFileSystem::CreateDirectories(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    return fs::is_directory(path, error);
+}
+
+std::optional<std::string> DesktopFileSystem::ReadFile(const std::string& path) const
+{
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return content.str();
+}
+
+bool DesktopFileSystem::WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+} // namespace sdl
