@@ -1,0 +1,38 @@
+#include "data/player_data.h"
+
+#include "data/record/record_json.h"
+#include "data/record/redeem_json.h"
+#include "data/text_file.h"
+
+std::filesystem::path PlayerData::SourceAssetsDir() {
+    return std::filesystem::path(TRIVEXA_SOURCE_DIR) / "assets";
+}
+
+bool PlayerData::LoadDefaultRecord(const std::filesystem::path& file, DBEntity& out, std::string& error) {
+    std::string text;
+    if (!TextFile::Read(file, text, error)) return false;
+    if (RecordJson::Read(text, out, error)) return true;
+    error = file.string() + ": " + error;
+    return false;
+}
+
+bool PlayerData::LoadRedeemSettings(const std::filesystem::path& file, RedeemEntity& out, std::string& error) {
+    std::string text;
+    if (!TextFile::Read(file, text, error)) return false;
+    if (RedeemJson::Read(text, out, error)) return true;
+    error = file.string() + ": " + error;
+    return false;
+}
+
+bool PlayerData::Load(const std::filesystem::path& assetsDir, std::string& error) {
+    DBEntity record;
+    RedeemEntity redeem;
+    Question bank;
+    if (!LoadDefaultRecord(assetsDir / DefaultRecordFile, record, error)) return false;
+    if (!LoadRedeemSettings(assetsDir / RedeemSettingsFile, redeem, error)) return false;
+    if (!Question::Load(assetsDir / QuestionBankFile, bank, error)) return false;
+    defaultRecord = std::move(record);
+    redeemSettings = std::move(redeem);
+    questionBank = std::move(bank);
+    return true;
+}
