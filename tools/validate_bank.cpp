@@ -1,0 +1,56 @@
+// Checks the shipped question bank and the picture tree it names; exit status 0 when sound.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "data/bank_validator.h"
+#include "data/question.h"
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string bankPath = TRIVEXA_SOURCE_DIR "/assets/question_bank.json";
+    std::string pictureRoot = TRIVEXA_SOURCE_DIR "/content/QuizGame";
+    CLI::App app{"Checks a question bank and its pictures"};
+    app.add_option("--bank", bankPath, "question bank JSON file")->capture_default_str();
+    app.add_option("--pictures", pictureRoot, "folder holding the picture folders")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    std::string json;
+    if (!ReadFile(bankPath, json)) {
+        std::cerr << "cannot read " << bankPath << "\n";
+        return 2;
+    }
+    Question bank;
+    std::string error;
+    if (!Question::Read(json, bank, error)) {
+        std::cerr << bankPath << ": " << error << "\n";
+        return 2;
+    }
+    auto problems = BankValidator(pictureRoot).Check(bank);
+    for (const auto& problem : problems)
+        std::cerr << problem << "\n";
+    if (!problems.empty()) {
+        std::cerr << problems.size() << " problems in " << bankPath << "\n";
+        return 1;
+    }
+    std::cout << bankPath << ": sound\n";
+    return 0;
+}
