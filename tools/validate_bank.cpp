@@ -1,28 +1,11 @@
 // Checks the shipped question bank and the picture tree it names; exit status 0 when sound.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "data/bank_validator.h"
 #include "data/question.h"
-
-namespace {
-
-bool ReadFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,14 +16,9 @@ int main(int argc, char** argv)
     app.add_option("--pictures", pictureRoot, "folder holding the picture folders")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
-    std::string json;
-    if (!ReadFile(bankPath, json)) {
-        std::cerr << "cannot read " << bankPath << "\n";
-        return 2;
-    }
     Question bank;
     std::string error;
-    if (!Question::Read(json, bank, error)) {
+    if (!Question::Load(bankPath, bank, error)) {
         std::cerr << bankPath << ": " << error << "\n";
         return 2;
     }

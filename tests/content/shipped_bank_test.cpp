@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,12 +11,9 @@ namespace {
 
 Question ShippedBank()
 {
-    std::ifstream in(TRIVEXA_SOURCE_DIR "/assets/question_bank.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
     Question bank;
     std::string error;
-    EXPECT_TRUE(Question::Read(text.str(), bank, error)) << error;
+    EXPECT_TRUE(Question::Load(TRIVEXA_SOURCE_DIR "/assets/question_bank.json", bank, error)) << error;
     return bank;
 }
 
