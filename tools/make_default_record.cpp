@@ -1,0 +1,59 @@
+// Brings the shipped default record's per-category progress in step with the shipped
+// question bank: loads both, runs the store's Init and writes the record back.
+//
+//   trivexa-make-default-record [--assets DIR]
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "data/database.h"
+#include "data/database_entity.h"
+#include "data/player_data.h"
+#include "data/question.h"
+#include "data/record/record_json.h"
+#include "data/text_file.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::cerr << "trivexa-make-default-record: " << message << "\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path assets = PlayerData::SourceAssetsDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--assets" && i + 1 < argc) {
+            assets = argv[++i];
+        } else {
+            return Fail("usage: trivexa-make-default-record [--assets DIR]");
+        }
+    }
+
+    std::string error;
+    Question bank;
+    if (!Question::Load(assets / PlayerData::QuestionBankFile, bank, error)) return Fail(error);
+    const std::filesystem::path recordFile = assets / PlayerData::DefaultRecordFile;
+    DBEntity record;
+    if (!PlayerData::LoadDefaultRecord(recordFile, record, error)) return Fail(error);
+
+    Database::SetQuestionBank(&bank);
+    DatabaseEntity store(std::move(record), RedeemEntity{});
+    try {
+        DatabaseEntity::Init();
+    } catch (const std::exception& failure) {
+        return Fail(recordFile.string() + ": cannot build the progress: " + failure.what());
+    }
+    if (!TextFile::Write(recordFile, RecordJson::Write(store.dB) + "\n", error)) return Fail(error);
+
+    for (int c = 0; c < DatabaseEntity::Count_MainLevelEntity(); ++c) {
+        std::cout << "category " << c + 1 << ": " << Database::GetNoOfQuestion(c + 1) << " questions, "
+                  << DatabaseEntity::Count_NoOfLevel(c) << " levels\n";
+    }
+    std::cout << "wrote " << recordFile.string() << "\n";
+    return 0;
+}
