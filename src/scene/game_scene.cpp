@@ -1,0 +1,59 @@
+#include "scene/game_scene.h"
+
+#include "ads/ad_service.h"
+#include "scene/player_store.h"
+#include "scene/services_layout.h"
+#include "scene/loading_screen_layout.h"
+#include "scene/main_screen_layout.h"
+#include "scene/level_screen_layout.h"
+#include "scene/sub_level_screen_layout.h"
+#include "scene/play_area_layout.h"
+#include "scene/scratch_screen_layout.h"
+#include "scene/character_anim_layout.h"
+#include "scene/store_screen_layout.h"
+#include "scene/chest_screen_layout.h"
+#include "scene/achive_screen_layout.h"
+#include "scene/setting_screen_layout.h"
+#include "scene/complete_screen_layout.h"
+#include "scene/energy_screen_layout.h"
+#include "scene/redeem_screen_layout.h"
+#include "screens/ui_manager.h"
+
+namespace {
+
+engine::Node& Screen(engine::Node& root, const char* name, bool shown, void (*build)(engine::Node&))
+{
+    engine::Node& screen = root.AddChild(name);
+    screen.rect.Stretch();
+    build(screen);
+    screen.SetActive(shown);
+    return screen;
+}
+
+} // namespace
+
+void GameScene::Build(engine::Scene& scene, const PlayerData& data)
+{
+    engine::Node& root = scene.Root();
+    engine::Node& services = root.AddChild("Services");
+    services.Add<PlayerStore>(data.defaultRecord, data.redeemSettings);
+    scene.AddTeardown(AdService::Clear);
+    auto& ui = services.Add<UIManager>();
+    ServicesLayout::Build(services, data);
+
+    // Later panels are drawn above earlier ones: the overlays come last.
+    ui.LoadingScreen = &Screen(root, "LoadingScreen", true, LoadingScreenLayout::Build);
+    ui.MainScreen = &Screen(root, "MainScreen", false, MainScreenLayout::Build);
+    ui.LevelScreen = &Screen(root, "LevelScreen", false, LevelScreenLayout::Build);
+    ui.SubLevelScreen = &Screen(root, "SubLevelScreen", false, SubLevelScreenLayout::Build);
+    ui.PlayArea = &Screen(root, "PlayArea", false, PlayAreaLayout::Build);
+    ui.ScratchScreen = &Screen(root, "ScratchScreen", false, ScratchScreenLayout::Build);
+    ui.characterAnim = &Screen(root, "characterAnim", true, CharacterAnimLayout::Build);
+    ui.StoreScreen = &Screen(root, "StoreScreen", false, StoreScreenLayout::Build);
+    ui.ChestScreen = &Screen(root, "ChestScreen", false, ChestScreenLayout::Build);
+    ui.AchiveScreen = &Screen(root, "AchiveScreen", false, AchiveScreenLayout::Build);
+    ui.SettingScreen = &Screen(root, "SettingScreen", false, SettingScreenLayout::Build);
+    ui.CompleteScreeen = &Screen(root, "CompleteScreeen", false, CompleteScreenLayout::Build);
+    ui.EnergyScreeen = &Screen(root, "EnergyScreeen", false, EnergyScreenLayout::Build);
+    ui.RedeemScreen = &Screen(root, "RedeemScreen", false, RedeemScreenLayout::Build);
+}

@@ -1,0 +1,7 @@
+#include "startup/game_config.h"
+
+GameConfig& GameConfig::Current()
+{
+    static GameConfig config;
+    return config;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// The addresses and identifiers the game is run with, set once by the program (or a test)
+// before the scene is built.
+struct GameConfig {
+    // The game web server's base address (scheme and host), without a trailing "/".
+    std::string serverUrl = "http://127.0.0.1:8080";
+    // The cloud document store's base address, ending in "/".
+    std::string cloudUrl = "http://127.0.0.1:8080/players/";
+    // The geolocation endpoint; the game appends "/json".
+    std::string geoUrl = "http://127.0.0.1:8080/geo";
+    // The store page the rate button opens.
+    std::string storeUrl = "https://trivexa.example/store";
+    // Advertising identifiers.
+    std::string adAppId = "trivexa-ads-app";
+    std::string adBannerId = "trivexa-banner";
+    std::string adInterstitialId = "trivexa-interstitial";
+    std::string adRewardedId = "trivexa-rewarded";
+    std::string videoAdAppId = "trivexa-video-app";
+    std::string videoAdPlacementId = "trivexa-video";
+    std::string videoAdRewardedPlacementId = "trivexa-rewarded-video";
+
+    static GameConfig& Current();
+};
