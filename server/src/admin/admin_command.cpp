@@ -1,0 +1,67 @@
+#include "admin/admin_command.h"
+
+#include <memory>
+#include <optional>
+
+#include "routes/document_id.h"
+#include "store/store_factory.h"
+
+namespace trivexa::server {
+
+namespace {
+
+void PrintRedemption(const Redemption& r, std::ostream& out) {
+    out << r.id << '\t' << StateName(r.state) << '\t' << r.android_id << '\t' << r.mobile_no << '\t'
+        << r.currency << ' ' << r.currency_type << '\t' << r.payment_type << '\t' << r.created_at << '\n';
+}
+
+std::optional<int> StateFilter(const std::string& name) {
+    if (name == "pending") return Redemption::kPending;
+    if (name == "approved") return Redemption::kApproved;
+    if (name == "rejected") return Redemption::kRejected;
+    return std::nullopt;
+}
+
+} // namespace
+
+AdminCommand::AdminCommand(CLI::App& app) {
+    admin_ = app.add_subcommand("admin", "operator commands on the store");
+    admin_->fallthrough();  // the store flags may come after "admin"
+    admin_->require_subcommand(1);
+    list_ = admin_->add_subcommand("list", "list redemption requests (id, state, device, mobile, value, payment, time)");
+    list_->add_option("--state", state_, "pending, approved, rejected or all")
+        ->check(CLI::IsMember({"pending", "approved", "rejected", "all"}));
+    approve_ = admin_->add_subcommand("approve", "approve a pending redemption request");
+    approve_->add_option("id", request_id_, "request id")->required();
+    reject_ = admin_->add_subcommand("reject", "reject a pending redemption request");
+    reject_->add_option("id", request_id_, "request id")->required();
+    show_ = admin_->add_subcommand("show", "print a player's document");
+    show_->add_option("device", device_id_, "device id")->required();
+    for (CLI::App* command : {list_, approve_, reject_, show_}) command->fallthrough();
+}
+
+int AdminCommand::Run(const ServerSettings& settings, std::ostream& out, std::ostream& err) const {
+    if (show_->parsed() && !IsValidDocumentId(device_id_)) {
+        err << "not a device id: " << device_id_ << "\n";
+        return 2;
+    }
+    std::unique_ptr<Store> store;
+    Status status = StoreFactory::Open(settings, &store);
+    if (status.ok() && list_->parsed()) {
+        std::vector<Redemption> requests;
+        status = store->ListRedemptions(StateFilter(state_), &requests);
+        for (const auto& r : requests) PrintRedemption(r, out);
+    } else if (status.ok() && (approve_->parsed() || reject_->parsed())) {
+        status = store->DecideRedemption(request_id_, approve_->parsed() ? Redemption::kApproved : Redemption::kRejected);
+        if (status.ok()) out << "request " << request_id_ << (approve_->parsed() ? " approved\n" : " rejected\n");
+    } else if (status.ok() && show_->parsed()) {
+        std::string document;
+        status = store->Get(device_id_, &document);
+        if (status.ok()) out << document << "\n";
+    }
+    if (status.ok()) return 0;
+    err << status.ToString() << "\n";
+    return 1;
+}
+
+} // namespace trivexa::server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace trivexa::server {
+
+// Everything an operator can set, with the defaults of a fresh install.
+struct ServerSettings {
+    std::string listen_host = "127.0.0.1";
+    std::uint16_t listen_port = 8080;  // 0 picks a free port
+    std::string data_dir = "data";
+    std::string content_dir = "content";
+    std::string store = "sqlite";  // or "postgres"
+    std::string postgres_url;
+    int threads = 0;  // 0: one per core
+
+    std::string document_base = "/players/";
+    // Empty: document routes are open (the embedded server). Otherwise clients send
+    // "Authorization: Bearer <secret>".
+    std::string document_secret;
+
+    std::string geo_base = "/geo";
+    std::string geo_country = "Canada";
+    std::string geo_country_code = "CA";
+
+    std::string redeem_settings = "assets/redeem_settings.json";
+    int redeem_max_per_window = 3;
+    std::int64_t redeem_window_seconds = 3600;
+
+    bool access_log = true;
+
+    static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+};
+
+} // namespace trivexa::server

@@ -1,0 +1,118 @@
+#include "config/settings_loader.h"
+
+#include <toml++/toml.h>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace trivexa::server {
+
+namespace {
+
+constexpr const char* kSettingsHelp = R"(
+Settings file (--config, TOML; a flag given on the command line wins over it):
+  listen = "127.0.0.1:8080"          data_dir = "data"        content_dir = "content"
+  store = "sqlite" | "postgres"      postgres = "postgresql://user@host/db"
+  threads = 0                         access_log = true
+  [documents]  base = "/players/"     secret = ""   (or env TRIVEXA_DOCUMENT_SECRET)
+  [geo]        base = "/geo"          country = "Canada"   country_code = "CA"
+  [redemption] settings = "assets/redeem_settings.json"   max_per_window = 3   window_seconds = 3600
+
+Admin commands (same store flags): admin list [--state pending|approved|rejected|all],
+  admin approve ID, admin reject ID, admin show DEVICE_ID)";
+
+template <typename View, typename T>
+void Take(View node, T& field) {
+    if (auto value = node.template value<T>()) field = *value;
+}
+
+} // namespace
+
+template <typename T>
+void SettingsLoader::Flag(CLI::App& app, const std::string& name, T ServerSettings::*field, const std::string& help) {
+    CLI::Option* option = app.add_option(name, given_.*field, help);
+    copies_.emplace_back(option, [this, field](ServerSettings& out) { out.*field = given_.*field; });
+}
+
+SettingsLoader::SettingsLoader(CLI::App& app) {
+    app.footer(kSettingsHelp);
+    app.add_option("--config", config_path_, "TOML settings file")->check(CLI::ExistingFile);
+    listen_option_ = app.add_option("--listen", listen_, "host:port to listen on (port 0 picks a free one)");
+    Flag(app, "--data-dir", &ServerSettings::data_dir, "folder of the SQLite database");
+    Flag(app, "--content-dir", &ServerSettings::content_dir, "folder holding QuizGame/<folder>/<name>.png");
+    Flag(app, "--store", &ServerSettings::store, "document store: sqlite or postgres");
+    Flag(app, "--postgres", &ServerSettings::postgres_url, "PostgreSQL connection URL for --store postgres");
+    Flag(app, "--threads", &ServerSettings::threads, "worker threads (0: one per core)");
+    Flag(app, "--document-base", &ServerSettings::document_base, "path prefix of the player documents");
+    Flag(app, "--geo-base", &ServerSettings::geo_base, "path prefix of the geolocation answer");
+    Flag(app, "--geo-country", &ServerSettings::geo_country, "country the geolocation answer names");
+    Flag(app, "--redeem-settings", &ServerSettings::redeem_settings, "redemption settings JSON with the gift-card values");
+    Flag(app, "--redeem-limit", &ServerSettings::redeem_max_per_window, "redemption requests a device may make per window");
+    Flag(app, "--redeem-window", &ServerSettings::redeem_window_seconds, "length of the rate-limit window in seconds");
+    no_access_log_option_ = app.add_flag("--no-access-log", no_access_log_, "do not write the access log");
+}
+
+bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
+    ServerSettings settings;
+    if (!config_path_.empty() && !ReadFile(config_path_, &settings, error)) return false;
+    for (const auto& [option, copy] : copies_)
+        if (option->count() > 0) copy(settings);
+    if (listen_option_->count() > 0 && !ParseListen(listen_, &settings, error)) return false;
+    if (no_access_log_option_->count() > 0) settings.access_log = false;
+    // Not a flag: a secret on the command line would show in the process list.
+    if (const char* secret = std::getenv("TRIVEXA_DOCUMENT_SECRET"); secret && *secret) settings.document_secret = secret;
+    if (!settings.document_base.starts_with('/') || !settings.document_base.ends_with('/')) {
+        error = "document base must start and end with /";
+        return false;
+    }
+    *out = settings;
+    return true;
+}
+
+bool SettingsLoader::ParseListen(const std::string& listen, ServerSettings* out, std::string& error) {
+    size_t colon = listen.rfind(':');
+    int port = -1;
+    if (colon != std::string::npos) {
+        const char* begin = listen.data() + colon + 1;
+        const char* end = listen.data() + listen.size();
+        auto [stop, parsed] = std::from_chars(begin, end, port);
+        if (parsed != std::errc() || stop != end || begin == end) port = -1;
+    }
+    if (colon == std::string::npos || colon == 0 || port < 0 || port > 65535) {
+        error = "--listen must be host:port, got " + listen;
+        return false;
+    }
+    std::string host = listen.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    out->listen_host = host;
+    out->listen_port = static_cast<std::uint16_t>(port);
+    return true;
+}
+
+bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std::string& error) {
+    toml::table file;
+    try {
+        file = toml::parse_file(path);
+    } catch (const toml::parse_error& failure) {
+        error = path + ": " + std::string(failure.description());
+        return false;
+    }
+    if (auto listen = file["listen"].value<std::string>(); listen && !ParseListen(*listen, out, error)) return false;
+    Take(file["data_dir"], out->data_dir);
+    Take(file["content_dir"], out->content_dir);
+    Take(file["store"], out->store);
+    Take(file["postgres"], out->postgres_url);
+    if (auto threads = file["threads"].value<int>()) out->threads = *threads;
+    Take(file["access_log"], out->access_log);
+    Take(file["documents"]["base"], out->document_base);
+    Take(file["documents"]["secret"], out->document_secret);
+    Take(file["geo"]["base"], out->geo_base);
+    Take(file["geo"]["country"], out->geo_country);
+    Take(file["geo"]["country_code"], out->geo_country_code);
+    Take(file["redemption"]["settings"], out->redeem_settings);
+    if (auto limit = file["redemption"]["max_per_window"].value<int>()) out->redeem_max_per_window = *limit;
+    if (auto window = file["redemption"]["window_seconds"].value<std::int64_t>()) out->redeem_window_seconds = *window;
+    return true;
+}
+
+} // namespace trivexa::server

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "http/access_log.h"
+#include "http/router.h"
+#include "store/status.h"
+
+namespace trivexa::server {
+
+class HttpSession;
+
+// HTTP/1.1 with keep-alive on a pool of threads, one per core by default.
+class HttpServer {
+public:
+    HttpServer(Router& router, AccessLog access_log, int threads);
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    // Binds and starts serving; port 0 picks a free port, see port().
+    Status Start(const std::string& host, std::uint16_t port);
+    std::uint16_t port() const { return port_; }
+    // Stops accepting, lets requests in flight finish, closes idle connections, joins the threads.
+    void Stop();
+
+    // Called by sessions.
+    void Register(std::uint64_t id, const std::shared_ptr<HttpSession>& session);
+    void Unregister(std::uint64_t id);
+    bool stopping() const { return stopping_; }
+    Router& router() { return router_; }
+    const AccessLog& access_log() const { return access_log_; }
+
+private:
+    void Accept();
+
+    Router& router_;
+    AccessLog access_log_;
+    int thread_count_;
+    // Declared before the io_context: sessions it still holds unregister while it is destroyed.
+    std::mutex sessions_mutex_;
+    std::condition_variable sessions_changed_;
+    std::unordered_map<std::uint64_t, std::weak_ptr<HttpSession>> sessions_;
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    std::vector<std::thread> threads_;
+    std::uint16_t port_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<std::uint64_t> next_session_id_ = 1;
+
+};
+
+} // namespace trivexa::server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "config/server_settings.h"
+#include "http/http_types.h"
+#include "http/metrics.h"
+#include "redemption/gift_card_values.h"
+#include "routes/document_route.h"
+#include "routes/geo_route.h"
+#include "routes/picture_route.h"
+#include "routes/redemption_route.h"
+#include "store/store.h"
+
+namespace trivexa::server {
+
+// Picks the route for a request path and answers it. Safe to call from many threads.
+class Router {
+public:
+    Router(const ServerSettings& settings, Store& store, GiftCardValues gift_cards);
+
+    // `route` receives the route's name for the metrics.
+    Response Handle(const Request& request, std::string* route);
+    Metrics& metrics() { return metrics_; }
+
+private:
+    Response MetricsPage(const Request& request);
+
+    std::string document_base_;
+    std::string geo_path_;
+    Store& store_;
+    DocumentRoute documents_;
+    PictureRoute pictures_;
+    RedemptionRoute redemptions_;
+    GeoRoute geo_;
+    Metrics metrics_;
+};
+
+} // namespace trivexa::server

@@ -1,0 +1,61 @@
+#include "routes/document_route.h"
+
+#include "data/record/record_json.h"
+#include "routes/document_id.h"
+
+namespace trivexa::server {
+
+namespace {
+
+constexpr std::string_view kSuffix = ".json";
+
+Response StoreFailure(const Request& request, const Status& status) {
+    // The detail goes to stderr for the operator, never to the client.
+    std::fprintf(stderr, "store error: %s\n", status.ToString().c_str());
+    return TextResponse(request, http::status::internal_server_error, "store unavailable\n");
+}
+
+} // namespace
+
+Response DocumentRoute::Handle(const Request& request, std::string_view file_name) {
+    if (!secret_.Admits(request[http::field::authorization])) {
+        Response response = TextResponse(request, http::status::unauthorized, "unauthorized\n");
+        response.set(http::field::www_authenticate, "Bearer");
+        return response;
+    }
+    if (file_name.size() <= kSuffix.size() || !file_name.ends_with(kSuffix))
+        return TextResponse(request, http::status::bad_request, "document path must end in .json\n");
+    std::string_view id = file_name.substr(0, file_name.size() - kSuffix.size());
+    if (!IsValidDocumentId(id))
+        return TextResponse(request, http::status::bad_request,
+                            "document id must be 1 to 128 letters, digits, '-' or '_'\n");
+
+    if (request.method() == http::verb::get) return Get(request, id);
+    if (request.method() == http::verb::put) return Put(request, id);
+    Response response = TextResponse(request, http::status::method_not_allowed, "use GET or PUT\n");
+    response.set(http::field::allow, "GET, PUT");
+    return response;
+}
+
+Response DocumentRoute::Get(const Request& request, std::string_view id) {
+    std::string document;
+    Status status = store_.Get(id, &document);
+    if (status.IsNotFound()) return MakeResponse(request, http::status::ok, "application/json", "null");
+    if (!status.ok()) return StoreFailure(request, status);
+    return MakeResponse(request, http::status::ok, "application/json", std::move(document));
+}
+
+Response DocumentRoute::Put(const Request& request, std::string_view id) {
+    DBEntity record;
+    std::string error;
+    if (!RecordJson::Read(request.body(), record, error))
+        return TextResponse(request, http::status::bad_request, error + "\n");
+    Status status = store_.Put(id, request.body());
+    if (!status.ok()) return StoreFailure(request, status);
+    Response response(http::status::no_content, request.version());
+    response.set(http::field::server, "trivexa-server");
+    response.keep_alive(request.keep_alive());
+    return response;
+}
+
+} // namespace trivexa::server

@@ -1,0 +1,130 @@
+#include "routes/picture_route.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "http/http_date.h"
+#include "routes/percent_decoding.h"
+
+namespace trivexa::server {
+
+namespace {
+
+constexpr std::uintmax_t kCacheBudget = 256ull * 1024 * 1024;
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
+
+Response NotFound(const Request& request) {
+    return TextResponse(request, http::status::not_found, "no such picture\n");
+}
+
+bool PathIsWithin(const std::filesystem::path& file, const std::filesystem::path& root) {
+    auto [root_end, file_it] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return root_end == root.end() && file_it != file.end();
+}
+
+// Strong validator from size and modification time in nanoseconds.
+std::string MakeEtag(std::uintmax_t size, std::int64_t mtime_ns) {
+    std::ostringstream out;
+    out << '"' << std::hex << size << '-' << mtime_ns << '"';
+    return out.str();
+}
+
+} // namespace
+
+PictureRoute::PictureRoute(const std::string& content_dir) {
+    std::error_code error;
+    root_ = std::filesystem::canonical(std::filesystem::path(content_dir) / "QuizGame", error);
+    if (error) root_.clear();
+}
+
+Response PictureRoute::Handle(const Request& request, std::string_view folder_and_name) {
+    if (request.method() != http::verb::get && request.method() != http::verb::head) {
+        Response response = TextResponse(request, http::status::method_not_allowed, "use GET\n");
+        response.set(http::field::allow, "GET, HEAD");
+        return response;
+    }
+    // Split on the raw slash first, so an encoded slash stays inside its name and is refused.
+    size_t slash = folder_and_name.find('/');
+    std::string folder, name;
+    bool decoded = slash != std::string_view::npos &&
+                   PercentDecode(folder_and_name.substr(0, slash), &folder) &&
+                   PercentDecode(folder_and_name.substr(slash + 1), &name);
+    if (!decoded || !IsPlainName(folder) || !IsPlainName(name) || !name.ends_with(".png"))
+        return TextResponse(request, http::status::bad_request, "picture path must be <folder>/<name>.png\n");
+
+    std::filesystem::path file = Resolve(folder, name);
+    if (file.empty()) return NotFound(request);
+    std::shared_ptr<const Picture> picture = Load(file);
+    if (!picture) return NotFound(request);
+
+    bool unchanged = request.count(http::field::if_none_match)
+                         ? request[http::field::if_none_match].find(picture->etag) != std::string_view::npos ||
+                               request[http::field::if_none_match] == "*"
+                         : ParseHttpDate(request[http::field::if_modified_since]).value_or(-1) >= picture->mtime;
+    Response response(unchanged ? http::status::not_modified : http::status::ok, request.version());
+    response.set(http::field::server, "trivexa-server");
+    response.set(http::field::etag, picture->etag);
+    response.set(http::field::last_modified, picture->last_modified);
+    response.set(http::field::cache_control, "public, max-age=86400");
+    response.keep_alive(request.keep_alive());
+    if (!unchanged) {
+        response.set(http::field::content_type, "image/png");
+        if (request.method() == http::verb::get) response.body() = picture->body;
+        response.content_length(picture->body.size());
+    }
+    return response;
+}
+
+std::filesystem::path PictureRoute::Resolve(std::string_view folder, std::string_view name) const {
+    if (root_.empty()) return {};
+    std::error_code error;
+    // canonical() follows symlinks, so a link that points outside the root is caught here.
+    std::filesystem::path file = std::filesystem::canonical(root_ / folder / name, error);
+    if (error || !PathIsWithin(file, root_) || !std::filesystem::is_regular_file(file, error)) return {};
+    return file;
+}
+
+std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return nullptr;
+    std::int64_t mtime_ns = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    std::uintmax_t size = static_cast<std::uintmax_t>(info.st_size);
+    {
+        std::shared_lock lock(cache_mutex_);
+        auto found = cache_.find(file.native());
+        if (found != cache_.end() && found->second->size == size && found->second->mtime_ns == mtime_ns)
+            return found->second;
+    }
+
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (picture->body.size() != size) return nullptr;  // changed while reading: the next request retries
+    picture->size = size;
+    picture->mtime_ns = mtime_ns;
+    picture->mtime = info.st_mtim.tv_sec;
+    picture->etag = MakeEtag(size, mtime_ns);
+    picture->last_modified = FormatHttpDate(info.st_mtim.tv_sec);
+
+    std::unique_lock lock(cache_mutex_);
+    if (cached_bytes_ + size > kCacheBudget) {
+        cache_.clear();
+        cached_bytes_ = 0;
+    }
+    auto& slot = cache_[file.native()];
+    if (slot) cached_bytes_ -= slot->size;
+    slot = picture;
+    cached_bytes_ += size;
+    return picture;
+}
+
+} // namespace trivexa::server

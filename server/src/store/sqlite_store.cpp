@@ -1,0 +1,329 @@
+#include "store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <unordered_map>
+
+namespace trivexa::server {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS documents (
+  id TEXT PRIMARY KEY,
+  body TEXT NOT NULL,
+  updated_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS redemptions (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  android_id TEXT NOT NULL,
+  mobile_no TEXT NOT NULL,
+  currency INTEGER NOT NULL,
+  payment_type TEXT NOT NULL,
+  is_indian INTEGER NOT NULL,
+  currency_type TEXT NOT NULL,
+  state INTEGER NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS redemptions_by_device ON redemptions (android_id, created_at);
+CREATE UNIQUE INDEX IF NOT EXISTS one_pending_per_device ON redemptions (android_id) WHERE state = 0;
+)sql";
+
+constexpr const char* kRedemptionColumns =
+    "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at "
+    "FROM redemptions ";
+
+std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+// A prepared statement borrowed from the connection's cache; reset and unbound when it goes.
+class Statement {
+public:
+    explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    ~Statement() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, std::string_view text) {
+        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    void Bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+    int Step() { return sqlite3_step(stmt_); }
+    std::int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
+Redemption ReadRedemption(Statement& row) {
+    Redemption r;
+    r.id = row.Int(0);
+    r.android_id = row.Text(1);
+    r.mobile_no = row.Text(2);
+    r.currency = static_cast<int>(row.Int(3));
+    r.payment_type = row.Text(4);
+    r.is_indian = row.Int(5) != 0;
+    r.currency_type = row.Text(6);
+    r.state = static_cast<int>(row.Int(7));
+    r.created_at = row.Int(8);
+    return r;
+}
+
+} // namespace
+
+class SqliteStore::Connection {
+public:
+    explicit Connection(sqlite3* db) : db_(db) {}
+    ~Connection() {
+        for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+        sqlite3_close(db_);
+    }
+
+    Status Exec(const char* sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK) return Status::OK();
+        Status status = Status::IOError(error ? error : sqlite3_errmsg(db_));
+        sqlite3_free(error);
+        return status;
+    }
+
+    // Statements are compiled once per connection and kept.
+    Status Prepare(const std::string& sql, std::unique_ptr<Statement>* out) {
+        auto found = cache_.find(sql);
+        if (found == cache_.end()) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+                return Error();
+            found = cache_.emplace(sql, stmt).first;
+        }
+        *out = std::make_unique<Statement>(found->second);
+        return Status::OK();
+    }
+
+    Status Error() const { return Status::IOError(sqlite3_errmsg(db_)); }
+    std::int64_t LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+    int Changes() const { return sqlite3_changes(db_); }
+
+private:
+    sqlite3* db_;
+    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
+SqliteStore::~SqliteStore() = default;
+
+Status SqliteStore::Open(const std::string& path, std::unique_ptr<Store>* store) {
+    std::unique_ptr<SqliteStore> opened(new SqliteStore(path));
+    Status status = opened->OpenConnection(&opened->writer_);
+    if (status.ok()) status = opened->writer_->Exec("PRAGMA journal_mode=WAL");
+    if (status.ok()) status = opened->writer_->Exec(kSchema);
+    if (!status.ok()) return status;
+    *store = std::move(opened);
+    return Status::OK();
+}
+
+Status SqliteStore::OpenConnection(std::unique_ptr<Connection>* out) const {
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path_.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        Status status = Status::IOError(path_ + ": " + (db ? sqlite3_errmsg(db) : "cannot open"));
+        sqlite3_close(db);
+        return status;
+    }
+    auto connection = std::make_unique<Connection>(db);
+    sqlite3_busy_timeout(db, 5000);
+    // In WAL mode NORMAL keeps every commit across a crash of the process; only an OS crash
+    // or power loss can take back the last commits.
+    Status status = connection->Exec("PRAGMA synchronous=NORMAL");
+    if (!status.ok()) return status;
+    *out = std::move(connection);
+    return Status::OK();
+}
+
+Status SqliteStore::AcquireReader(std::unique_ptr<Connection>* out) {
+    {
+        std::lock_guard lock(readers_mutex_);
+        if (!idle_readers_.empty()) {
+            *out = std::move(idle_readers_.back());
+            idle_readers_.pop_back();
+            return Status::OK();
+        }
+    }
+    return OpenConnection(out);
+}
+
+void SqliteStore::ReleaseReader(std::unique_ptr<Connection> connection) {
+    std::lock_guard lock(readers_mutex_);
+    idle_readers_.push_back(std::move(connection));
+}
+
+template <typename Fn>
+Status SqliteStore::WithReader(Fn&& fn) {
+    std::unique_ptr<Connection> reader;
+    Status status = AcquireReader(&reader);
+    if (!status.ok()) return status;
+    status = fn(*reader);
+    ReleaseReader(std::move(reader));
+    return status;
+}
+
+Status SqliteStore::Get(std::string_view id, std::string* document) {
+    return WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        Status status = db.Prepare("SELECT body FROM documents WHERE id = ?", &stmt);
+        if (!status.ok()) return status;
+        stmt->Bind(1, id);
+        int rc = stmt->Step();
+        if (rc == SQLITE_DONE) return Status::NotFound("no document");
+        if (rc != SQLITE_ROW) return db.Error();
+        *document = stmt->Text(0);
+        return Status::OK();
+    });
+}
+
+Status SqliteStore::Put(std::string_view id, std::string_view document) {
+    std::lock_guard lock(writer_mutex_);
+    std::unique_ptr<Statement> stmt;
+    Status status = writer_->Prepare(
+        "INSERT INTO documents (id, body, updated_at) VALUES (?, ?, ?) "
+        "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, id);
+    stmt->Bind(2, document);
+    stmt->Bind(3, Now());
+    return stmt->Step() == SQLITE_DONE ? Status::OK() : writer_->Error();
+}
+
+Status SqliteStore::CountDocuments(std::int64_t* count) {
+    return WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        Status status = db.Prepare("SELECT COUNT(*) FROM documents", &stmt);
+        if (!status.ok()) return status;
+        if (stmt->Step() != SQLITE_ROW) return db.Error();
+        *count = stmt->Int(0);
+        return Status::OK();
+    });
+}
+
+namespace {
+
+Status ReadDocument(SqliteStore::Connection& db, const std::string& id, std::string* document) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare("SELECT body FROM documents WHERE id = ?", &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, id);
+    int rc = stmt->Step();
+    if (rc == SQLITE_DONE) return Status::NotFound("no record for this device");
+    if (rc != SQLITE_ROW) return db.Error();
+    *document = stmt->Text(0);
+    return Status::OK();
+}
+
+Status CountRequests(SqliteStore::Connection& db, const std::string& id, std::int64_t since,
+                     std::int64_t* pending, std::int64_t* recent) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(
+        "SELECT COALESCE(SUM(state = 0), 0), COALESCE(SUM(created_at > ?), 0) FROM redemptions WHERE android_id = ?",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, since);
+    stmt->Bind(2, id);
+    if (stmt->Step() != SQLITE_ROW) return db.Error();
+    *pending = stmt->Int(0);
+    *recent = stmt->Int(1);
+    return Status::OK();
+}
+
+// The checks and the insert of one redemption, run inside an open write transaction.
+Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const RedemptionRules& rules) {
+    std::string document;
+    Status status = ReadDocument(db, request->android_id, &document);
+    if (!status.ok()) return status;
+    status = rules.check_document(document);
+    if (!status.ok()) return status;
+
+    std::int64_t now = Now(), pending = 0, recent = 0;
+    status = CountRequests(db, request->android_id, now - rules.window_seconds, &pending, &recent);
+    if (!status.ok()) return status;
+    if (pending > 0) return Status::Refused("a request is already pending");
+    if (recent >= rules.max_requests_per_window) return Status::Refused("too many requests");
+
+    std::unique_ptr<Statement> stmt;
+    status = db.Prepare(
+        "INSERT INTO redemptions (android_id, mobile_no, currency, payment_type, is_indian, currency_type, "
+        "state, created_at) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, request->android_id);
+    stmt->Bind(2, request->mobile_no);
+    stmt->Bind(3, static_cast<std::int64_t>(request->currency));
+    stmt->Bind(4, request->payment_type);
+    stmt->Bind(5, static_cast<std::int64_t>(request->is_indian ? 1 : 0));
+    stmt->Bind(6, request->currency_type);
+    stmt->Bind(7, now);
+    if (stmt->Step() != SQLITE_DONE) return db.Error();
+    request->id = db.LastInsertId();
+    request->state = Redemption::kPending;
+    request->created_at = now;
+    return Status::OK();
+}
+
+} // namespace
+
+Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
+    std::lock_guard lock(writer_mutex_);
+    Status status = writer_->Exec("BEGIN IMMEDIATE");
+    if (!status.ok()) return status;
+    status = CheckAndInsert(*writer_, request, rules);
+    Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
+    return status.ok() ? end : status;
+}
+
+Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
+    return WithReader([&](Connection& db) {
+        std::string sql = std::string(kRedemptionColumns) + (state ? "WHERE state = ? " : "") + "ORDER BY id";
+        std::unique_ptr<Statement> stmt;
+        Status status = db.Prepare(sql, &stmt);
+        if (!status.ok()) return status;
+        if (state) stmt->Bind(1, static_cast<std::int64_t>(*state));
+        out->clear();
+        int rc;
+        while ((rc = stmt->Step()) == SQLITE_ROW) out->push_back(ReadRedemption(*stmt));
+        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+    });
+}
+
+Status SqliteStore::DecideRedemption(std::int64_t id, int new_state) {
+    if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
+        return Status::InvalidArgument("a request can only be approved or rejected");
+    std::lock_guard lock(writer_mutex_);
+    std::unique_ptr<Statement> stmt;
+    Status status = writer_->Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, static_cast<std::int64_t>(new_state));
+    stmt->Bind(2, id);
+    if (stmt->Step() != SQLITE_DONE) return writer_->Error();
+    return writer_->Changes() == 1 ? Status::OK() : Status::NotFound("no pending request with that id");
+}
+
+Status SqliteStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts) {
+    return WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        Status status = db.Prepare("SELECT state, COUNT(*) FROM redemptions GROUP BY state", &stmt);
+        if (!status.ok()) return status;
+        counts->clear();
+        int rc;
+        while ((rc = stmt->Step()) == SQLITE_ROW) (*counts)[static_cast<int>(stmt->Int(0))] = stmt->Int(1);
+        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+    });
+}
+
+} // namespace trivexa::server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "store/store.h"
+
+namespace trivexa::server {
+
+// The embedded default: one SQLite file in WAL mode. Writes go through one connection in turn;
+// reads use a pool of connections and run beside them.
+class SqliteStore : public Store {
+public:
+    // Opens (and creates when missing) the database file.
+    static Status Open(const std::string& path, std::unique_ptr<Store>* store);
+    ~SqliteStore() override;
+
+    Status Get(std::string_view id, std::string* document) override;
+    Status Put(std::string_view id, std::string_view document) override;
+    Status CountDocuments(std::int64_t* count) override;
+    Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;
+    Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) override;
+    Status DecideRedemption(std::int64_t id, int new_state) override;
+    Status CountRedemptionsByState(std::map<int, std::int64_t>* counts) override;
+
+    class Connection;
+
+private:
+    explicit SqliteStore(std::string path);
+    Status OpenConnection(std::unique_ptr<Connection>* out) const;
+    // Hands out an idle reader connection, opening one when none is free.
+    Status AcquireReader(std::unique_ptr<Connection>* out);
+    void ReleaseReader(std::unique_ptr<Connection> connection);
+    template <typename Fn>
+    Status WithReader(Fn&& fn);
+
+    std::string path_;
+    std::mutex writer_mutex_;
+    std::unique_ptr<Connection> writer_;
+    std::mutex readers_mutex_;
+    std::vector<std::unique_ptr<Connection>> idle_readers_;
+};
+
+} // namespace trivexa::server
