@@ -1,0 +1,3 @@
+#include "scene/startup_services_layout.h"
+
+void StartupServicesLayout::Build(engine::Node& /*services*/, const PlayerData& /*data*/) {}
