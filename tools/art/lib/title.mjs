@@ -1,0 +1,22 @@
+// The game's title art: "Trivexa" in bold, many-coloured letters with a white and a dark outline.
+import { emoji } from "./emoji.mjs";
+import { palette } from "./palette.mjs";
+import { document } from "./svg.mjs";
+
+export const TITLE_WIDTH = 1024;
+export const TITLE_HEIGHT = 384;
+
+const LETTER_COLOURS = [palette.primary, palette.accent, palette.right, palette.secondary, "#FF4F8B", "#A259D9", palette.primary];
+const WORD = "Trivexa";
+
+// Three layers of the same run, so the font's own spacing holds: dark shadow, white rim, coloured letters.
+function layer(fill, outline, dy, colourEach) {
+  const glyphs = [...WORD].map((ch, i) => `<tspan fill="${colourEach ? LETTER_COLOURS[i] : fill}">${ch}</tspan>`).join("");
+  const stroke = outline ? ` stroke="${fill}" stroke-width="${outline}" stroke-linejoin="round"` : "";
+  return `<text x="${TITLE_WIDTH / 2 - 40}" y="${262 + dy}" font-family="DejaVu Sans" font-weight="bold" font-size="200" letter-spacing="12" text-anchor="middle" fill="${fill}"${stroke}>${glyphs}</text>`;
+}
+
+export function title() {
+  const letters = layer(palette.textDark, 34, 14, false) + layer("#fff", 26, 0, false) + layer("#fff", 0, 0, true);
+  return document(TITLE_WIDTH, TITLE_HEIGHT, `${letters}${emoji("sparkles", 890, 40, 110)}${emoji("red-question-mark", 910, 170, 100)}`);
+}
