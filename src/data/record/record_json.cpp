@@ -23,9 +23,10 @@ void AppendInt(std::string& out, int value) {
 }
 
 // Shortest decimal that reads back as the same float. JSON has no NaN or infinity; a balance
-// broken that far is written as 0 or the largest float, so the save stays readable.
+// broken that far is written as 0 or the largest float, so the save stays readable. Negative
+// zero is written as 0: "-0" would read back as the integer 0 anyway.
 void AppendFloat(std::string& out, float value) {
-    if (std::isnan(value)) value = 0;
+    if (std::isnan(value) || value == 0) value = 0;
     if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
     std::array<char, 32> buffer{};
     auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;

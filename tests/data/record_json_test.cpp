@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "data/record/record_json.h"
+
+namespace {
+
+// A record as the game keeps it mid-play: two categories, progress, a running lock.
+const std::string kGameText =
+    R"({"DownloadCounter":0,"DownloadSize":42,"Coin":130,"Life":4,"Bomb":3,"Hint":2,"Pass":1,"Doller":12.35,)"
+    R"("TotleCategory":2,"TimeValue":180,"LevelQuestion":[5,8,10],"CompletedQuestion":0,"NoOfSubLevel":[)"
+    R"({"CompletedSubLevel":1,"CompletedSubQuestion":7,"NoOfLevel":[5,8],"CompleteLevel":[5,2],)"
+    R"("LevelTimer":[{"LevelTime":-1},{"LevelTime":0}]},)"
+    R"({"CompletedSubLevel":0,"CompletedSubQuestion":0,"NoOfLevel":[5],"CompleteLevel":[0],)"
+    R"("LevelTimer":[{"LevelTime":170}]}],"SilverChest":0,"BillionareChest":50,"GoldenChest":150,)"
+    R"("LegendaryChest":300,"ChestItem_Save":{"Save_Items":[0,4,1,0]},"totleAchive":10,)"
+    R"("achivePercentage":[10,25,40],"achiveValue":{"bronzeAchive":[0,0],"silverAchive":[0,0],)"
+    R"("goldAchive":[0,0]},"adsTimer":-3})";
+
+DBEntity ReadOrFail(const std::string& text) {
+    DBEntity record;
+    std::string error;
+    EXPECT_TRUE(RecordJson::Read(text, record, error)) << error;
+    return record;
+}
+
+TEST(RecordJson, GameTextRoundTripsByteForByte) {
+    DBEntity record = ReadOrFail(kGameText);
+    EXPECT_EQ(RecordJson::Write(record), kGameText);
+
+    ASSERT_EQ(record.NoOfSubLevel.size(), 2u);
+    EXPECT_EQ(record.NoOfSubLevel[0].CompleteLevel, (std::vector<int>{5, 2}));
+    EXPECT_EQ(record.NoOfSubLevel[0].LevelTimer[0].LevelTime, -1);
+    EXPECT_EQ(record.LevelQuestion, (std::vector<int>{5, 8, 10}));
+    EXPECT_EQ(record.ChestItem_Save->Save_Items, (std::vector<int>{0, 4, 1, 0}));
+    EXPECT_FLOAT_EQ(record.Doller, 12.35f);
+    EXPECT_EQ(record.adsTimer, -3);
+}
+
+TEST(RecordJson, FreshRecordWritesEveryKeyWithAbsentValuesAsNull) {
+    EXPECT_EQ(RecordJson::Write(DBEntity{}),
+              R"({"DownloadCounter":0,"DownloadSize":0,"Coin":0,"Life":0,"Bomb":0,"Hint":0,"Pass":0,"Doller":0,)"
+              R"("TotleCategory":0,"TimeValue":0,"LevelQuestion":null,"CompletedQuestion":0,"NoOfSubLevel":[],)"
+              R"("SilverChest":0,"BillionareChest":0,"GoldenChest":0,"LegendaryChest":0,"ChestItem_Save":null,)"
+              R"("totleAchive":0,"achivePercentage":[],"achiveValue":null,"adsTimer":0})");
+    DBEntity back = ReadOrFail(RecordJson::Write(DBEntity{}));
+    EXPECT_FALSE(back.LevelQuestion.has_value());
+    EXPECT_FALSE(back.ChestItem_Save.has_value());
+    EXPECT_FALSE(back.achiveValue.has_value());
+}
+
+TEST(RecordJson, BalanceIsWrittenShortestAndReadsBackAsTheSameFloat) {
+    const float balances[] = {0.1f, 12.35f, 1.0f / 3.0f, 16777217.0f, 3.4028235e38f, 1e-45f, 0.30000001f,
+                              123456.789f, 2.5e-10f};
+    for (float balance : balances) {
+        DBEntity record;
+        record.Doller = balance;
+        const std::string text = RecordJson::Write(record);
+        DBEntity back = ReadOrFail(text);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back.Doller), std::bit_cast<std::uint32_t>(balance)) << text;
+        EXPECT_EQ(RecordJson::Write(back), text);
+    }
+    DBEntity record;
+    record.Doller = 0.1f;
+    EXPECT_NE(RecordJson::Write(record).find(R"("Doller":0.1,)"), std::string::npos);
+}
+
+TEST(RecordJson, BrokenBalanceStillWritesReadableJson) {
+    const float broken[] = {-0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (float balance : broken) {
+        DBEntity record;
+        record.Doller = balance;
+        DBEntity back = ReadOrFail(RecordJson::Write(record));
+        EXPECT_TRUE(std::isfinite(back.Doller));
+    }
+}
+
+TEST(RecordJson, MissingKeysKeepConstructorValuesAndUnknownKeysAreDropped) {
+    DBEntity record = ReadOrFail(R"({"Coin":7,"futureField":{"x":[1,2]},"LevelQuestion":[5]})");
+    EXPECT_EQ(record.Coin, 7);
+    EXPECT_TRUE(record.achivePercentage.empty());
+    EXPECT_FALSE(record.ChestItem_Save.has_value());
+    EXPECT_EQ(RecordJson::Write(record).find("futureField"), std::string::npos);
+
+    SubLevelEntity category = ReadOrFail(R"({"NoOfSubLevel":[{"CompletedSubQuestion":3}]})").NoOfSubLevel.at(0);
+    EXPECT_EQ(category.CompletedSubQuestion, 3);
+    EXPECT_EQ(category.CompletedSubLevel, 0);
+    EXPECT_TRUE(category.LevelTimer.empty());
+}
+
+TEST(RecordJson, ReadingBuildsAFreshRecordWithoutMergingTheOldOne) {
+    DBEntity record = ReadOrFail(kGameText);
+    std::string error;
+    ASSERT_TRUE(RecordJson::Read(R"({"Coin":1})", record, error));
+    EXPECT_EQ(record.Coin, 1);
+    EXPECT_EQ(record.Life, 0);
+    EXPECT_TRUE(record.NoOfSubLevel.empty());
+}
+
+struct Refusal {
+    const char* name;
+    std::string text;
+    const char* reason; // part of the error text
+};
+
+class RecordJsonRefusal : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RecordJsonRefusal, LeavesTheRecordUntouchedAndSaysWhy) {
+    DBEntity record = ReadOrFail(kGameText);
+    std::string error;
+    EXPECT_FALSE(RecordJson::Read(GetParam().text, record, error));
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+    EXPECT_EQ(RecordJson::Write(record), kGameText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordJsonRefusal,
+    testing::Values(
+        Refusal{"NotJson", "{\"Coin\":", "not valid JSON"},
+        Refusal{"Empty", "", "not valid JSON"},
+        Refusal{"TrailingGarbage", "{} x", "not valid JSON"},
+        Refusal{"NullDocument", "null", "document: expected an object"},
+        Refusal{"ArrayDocument", "[1,2]", "document: expected an object"},
+        Refusal{"TextForInt", R"({"Coin":"100"})", "Coin: expected an integer"},
+        Refusal{"FractionForInt", R"({"Life":2.5})", "Life: expected an integer"},
+        Refusal{"ExponentForInt", R"({"Life":1e3})", "Life: expected an integer"},
+        Refusal{"BoolForInt", R"({"Bomb":true})", "Bomb: expected an integer"},
+        Refusal{"NullForInt", R"({"Hint":null})", "Hint: expected an integer"},
+        Refusal{"IntAboveRange", R"({"Coin":2147483648})", "Coin: expected an integer within 32-bit range"},
+        Refusal{"IntBelowRange", R"({"Coin":-2147483649})", "Coin: expected an integer within 32-bit range"},
+        Refusal{"HugeInt", R"({"Coin":18446744073709551616})", "Coin"},
+        Refusal{"TextForFloat", R"({"Doller":"1.5"})", "Doller: expected a number"},
+        Refusal{"FloatOutOfRange", R"({"Doller":1e39})", "not valid JSON"},
+        Refusal{"ObjectForList", R"({"LevelQuestion":{"0":5}})", "LevelQuestion: expected an array"},
+        Refusal{"ObjectForCategories", R"({"NoOfSubLevel":{}})", "NoOfSubLevel: expected an array"},
+        Refusal{"TextInList", R"({"achivePercentage":[10,"20"]})", "achivePercentage[1]: expected an integer"},
+        Refusal{"NumberForCategory", R"({"NoOfSubLevel":[5]})", "NoOfSubLevel[0]: expected an object"},
+        Refusal{"DeepWrongType", R"({"NoOfSubLevel":[{},{"LevelTimer":[{"LevelTime":0.5}]}]})",
+                "NoOfSubLevel[1].LevelTimer[0].LevelTime: expected an integer"},
+        Refusal{"ListForChest", R"({"ChestItem_Save":[0,0,0,0]})", "ChestItem_Save: expected an object"},
+        Refusal{"TextForMedals", R"({"achiveValue":{"goldAchive":"none"}})", "achiveValue.goldAchive"},
+        Refusal{"DeepNesting", std::string(100000, '[') + std::string(100000, ']'), "expected an object"},
+        Refusal{"LargerThanOneMiB", "{\"Coin\":1}" + std::string(RecordJson::MaxBytes, ' '), "larger than"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(RecordJson, TextOfExactlyTheLimitIsRead) {
+    std::string text = R"({"Coin":1})";
+    text.resize(RecordJson::MaxBytes, ' ');
+    EXPECT_EQ(ReadOrFail(text).Coin, 1);
+}
+
+} // namespace

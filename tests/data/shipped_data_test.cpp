@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/database.h"
+#include "data/database_entity.h"
+#include "data/player_data.h"
+#include "data/record/record_json.h"
+#include "data/text_file.h"
+#include "platform/engine/log.h"
+
+namespace {
+
+class ShippedData : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        std::string error;
+        ASSERT_TRUE(data.Load(PlayerData::SourceAssetsDir(), error)) << error;
+        Database::SetQuestionBank(&data.questionBank);
+    }
+    void TearDown() override {
+        DatabaseEntity::ClearInstance();
+        Database::SetQuestionBank(nullptr);
+    }
+
+    PlayerData data;
+};
+
+TEST_F(ShippedData, DefaultRecordIsAlreadyInInitsShapeForTheShippedBank) {
+    DatabaseEntity store(data.defaultRecord, data.redeemSettings);
+    const std::string before = RecordJson::Write(store.dB);
+    DatabaseEntity::Init();
+    EXPECT_EQ(RecordJson::Write(store.dB), before)
+        << "run build/bin/trivexa-make-default-record after changing the question bank";
+}
+
+TEST_F(ShippedData, DefaultRecordFileIsTheRecordsOwnJsonForm) {
+    std::string text, error;
+    ASSERT_TRUE(TextFile::Read(PlayerData::SourceAssetsDir() / PlayerData::DefaultRecordFile, text, error));
+    EXPECT_EQ(RecordJson::Write(data.defaultRecord) + "\n", text);
+}
+
+TEST_F(ShippedData, DefaultRecordKeepsTheInvariantsTheGameReliesOn) {
+    const DBEntity& record = data.defaultRecord;
+    EXPECT_EQ(record.TotleCategory, 15);
+    ASSERT_EQ(record.NoOfSubLevel.size(), 15u);
+    for (const SubLevelEntity& category : record.NoOfSubLevel) {
+        EXPECT_GE(category.NoOfLevel.size(), 1u);
+        EXPECT_EQ(category.CompleteLevel.size(), category.NoOfLevel.size());
+        EXPECT_EQ(category.LevelTimer.size(), category.NoOfLevel.size());
+    }
+    ASSERT_TRUE(record.LevelQuestion.has_value());
+    ASSERT_FALSE(record.LevelQuestion->empty());
+    for (int size : *record.LevelQuestion) EXPECT_GT(size, 0);
+    ASSERT_EQ(record.achivePercentage.size(), 3u);
+    for (int step : record.achivePercentage) EXPECT_GT(step, 0);
+    ASSERT_TRUE(record.achiveValue.has_value());
+    EXPECT_EQ(record.achiveValue->bronzeAchive.size(), 15u);
+    EXPECT_EQ(record.achiveValue->silverAchive.size(), 15u);
+    EXPECT_EQ(record.achiveValue->goldAchive.size(), 15u);
+    ASSERT_TRUE(record.ChestItem_Save.has_value());
+    EXPECT_EQ(record.ChestItem_Save->Save_Items, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_GT(record.TimeValue, 0);
+    EXPECT_GT(record.Life, 0);
+}
+
+TEST_F(ShippedData, RedemptionSettingsHaveThreeOffersAndThreeGiftCardsPerRegion) {
+    const RedeemEntity& settings = data.redeemSettings;
+    EXPECT_GT(settings.oneRuppesToCoin, 0);
+    EXPECT_GT(settings.oneDollerToCoin, 0);
+    for (const auto* amounts : {&settings.ruppesList, &settings.dollerList, &settings.voucherRuppesList,
+                                &settings.voucherdollerList}) {
+        ASSERT_TRUE(amounts->has_value());
+        EXPECT_EQ((*amounts)->size(), 3u);
+        for (int amount : **amounts) EXPECT_GT(amount, 0);
+    }
+}
+
+TEST_F(ShippedData, BankHoldsAPlayableFirstSetInEveryFilledList) {
+    const Question& bank = data.questionBank;
+    for (const auto* list : {&bank.GeneralKnowledgeQuestion, &bank.ScienceQuestion, &bank.SoccerQuestion,
+                             &bank.SportsQuestion}) {
+        EXPECT_GE(list->size(), 10u);
+    }
+    EXPECT_GE(bank.FlagQuestion.size(), 10u);
+    EXPECT_GE(bank.FoodQuestion.size(), 10u);
+    EXPECT_GE(bank.FruitAndWordsQuestion.size(), 10u);
+    EXPECT_GE(bank.AnimalAndWorldQuestion.size(), 10u);
+}
+
+TEST(ShippedDataFiles, MissingAssetsFolderNamesTheMissingFile) {
+    PlayerData data;
+    std::string error;
+    EXPECT_FALSE(data.Load("/nonexistent/assets", error));
+    EXPECT_NE(error.find("default_record.json"), std::string::npos) << error;
+}
+
+} // namespace
