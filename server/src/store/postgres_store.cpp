@@ -97,6 +97,7 @@ Status PostgresStore::Open(const std::string& url, int pool_size, std::unique_pt
             PQfinish(conn);
             return status;
         }
+        PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);  // "already exists, skipping"
         opened->idle_.push_back(std::make_unique<Connection>(conn));
     }
     // Several instances may start at once; the lock keeps their schema setup from colliding.
