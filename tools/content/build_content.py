@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Builds the question bank and its pictures from the hand-written lists in questions/.
 
-questions/*.tsv are tab-separated, one question a line, '#' starts a comment line:
+questions/*.txt hold one question a line, columns split by '|', '#' starts a comment line:
   text lists        question, right answer, three wrong answers
-  flag.tsv          flag code of the package, right country, three wrong countries
-  logo.tsv          icon slug of the package, right brand, three wrong brands
-  emoji lists       emoji, clue text ('|' breaks the line, may be empty), right answer, three wrong answers
+  flag.txt          flag code of the package, right country, three wrong countries
+  logo.txt          icon slug of the package, right brand, three wrong brands
+  emoji lists       emoji, clue text (' / ' breaks the line, may be empty), right answer, three wrong answers
   spelling lists    emoji, WORD
   pics_and_world    an Activity picture name or an emoji, WORD
 The right answer is moved to a place that depends on the question only, so rebuilding never reshuffles.
@@ -51,11 +51,11 @@ CARD_COLOURS = {"Plant": "#eaf6e4", "MUSEUM": "#f3ece0", "IndianHistory": "#fdf0
 
 def read_rows(name, columns):
     rows = []
-    path = HERE / "questions" / f"{name}.tsv"
+    path = HERE / "questions" / f"{name}.txt"
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
-        cells = [cell.strip() for cell in line.split("\t")]
+        cells = [cell.strip() for cell in line.split("|")]
         if len(cells) != columns:
             sys.exit(f"{path.name}:{number}: expected {columns} columns, found {len(cells)}")
         rows.append(cells)
@@ -94,12 +94,14 @@ def emoji_file(emoji):
 def inner_svg(path, x, y, width, height, fill=None):
     """Places another SVG file's drawing into a box of the picture, keeping its proportions."""
     text = path.read_text(encoding="utf-8")
-    view_box = re.search(r'viewBox="([^"]+)"', text).group(1)
-    body = re.sub(r"^.*?<svg[^>]*>", "", text, count=1, flags=re.S)
-    body = re.sub(r"</svg>\s*$", "", body)
-    body = re.sub(r"<title>.*?</title>", "", body)
+    root = re.search(r"<svg\b[^>]*>", text)
+    # The file's own root stays (with its namespaces); only its place and size are replaced.
+    attributes = re.sub(r'\s(?:x|y|width|height|preserveAspectRatio)="[^"]*"', "",
+                        root.group(0)[len("<svg"):-1])
+    body = re.sub(r"</svg>\s*$", "", text[root.end():].rstrip())
+    body = re.sub(r"<title>.*?</title>", "", body, flags=re.S)
     style = f' fill="{fill}"' if fill else ""
-    return (f'<svg x="{x}" y="{y}" width="{width}" height="{height}" viewBox="{view_box}"'
+    return (f'<svg{attributes} x="{x}" y="{y}" width="{width}" height="{height}"'
             f' preserveAspectRatio="xMidYMid meet"><g{style}>{body}</g></svg>')
 
 
@@ -110,7 +112,7 @@ def document(body, height=SIZE):
 
 def emoji_picture(emoji, caption, folder):
     background = CARD_COLOURS.get(folder, "#ffffff")
-    lines = [line for line in caption.split("|") if line] if caption else []
+    lines = [line.strip() for line in caption.split(" / ") if line.strip()]
     card = f'<rect x="4" y="4" width="{SIZE - 8}" height="{SIZE - 8}" rx="36" fill="{background}"/>'
     if not lines:
         return document(card + inner_svg(emoji_file(emoji), 76, 76, 360, 360))
@@ -127,11 +129,12 @@ def emoji_picture(emoji, caption, folder):
 
 def flag_picture(code):
     path = MODULES / "svg-country-flags" / "svg" / f"{code.lower()}.svg"
-    width, height = (float(v) for v in re.search(r'viewBox="[\d.]+ [\d.]+ ([\d.]+) ([\d.]+)"',
-                                                  path.read_text(encoding="utf-8")).groups())
+    view_box = re.search(r'viewBox="([^"]+)"', path.read_text(encoding="utf-8")).group(1)
+    width, height = (float(v) for v in view_box.replace(",", " ").split()[2:4])
     inner_height = round((SIZE - 8) * height / width)
     # A thin frame keeps white fields apart from a white screen.
-    frame = f'<rect x="0" y="0" width="{SIZE}" height="{inner_height + 8}" fill="#9a9a9a"/>'
+    frame = (f'<rect x="2" y="2" width="{SIZE - 4}" height="{inner_height + 4}" fill="#ffffff"'
+             f' stroke="#9a9a9a" stroke-width="4"/>')
     return document(frame + inner_svg(path, 4, 4, SIZE - 8, inner_height), inner_height + 8)
 
 
@@ -186,7 +189,7 @@ def pics_list(name, folder, pictures):
     for n, (source, word) in enumerate(read_rows(name, 2), 1):
         if re.fullmatch(r"[a-z0-9_]+", source):
             if (folder, source) not in pictures:
-                sys.exit(f"{name}.tsv: '{source}' is not a picture of {folder}")
+                sys.exit(f"{name}.txt: '{source}' is not a picture of {folder}")
             image = source
         else:
             image = snake(word)
