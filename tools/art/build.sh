@@ -39,6 +39,8 @@ render_pictures() {
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
   node "$here/render.mjs" "$scratch/ui" "$scratch/svg"
   find "$scratch/ui" -name '*.png' -print0 | xargs -0 -P "$(nproc)" -I{} bash -c 'optimise_png "$1"' _ {}
+  # The emoji artwork's licence travels with the pictures made from it.
+  cp /usr/share/common-licenses/Apache-2.0 "$scratch/ui/LICENSE-Apache-2.0.txt"
   rm -rf "$root/assets/ui"
   mkdir -p "$root/assets"
   mv "$scratch/ui" "$root/assets/ui"
