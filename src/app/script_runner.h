@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/frame_driver.h"
+#include "platform/engine/scene.h"
+
+namespace app {
+
+// Scripted play: runs steps from a text file, one a line, between frames.
+//   tap PATH                 press the button at PATH (shown, enabled and uncovered)
+//   type PATH TEXT           type TEXT into the input field at PATH
+//   wait SECONDS             let SECONDS of game time pass
+//   wait-log TEXT SECONDS    run until a log line contains TEXT, at most SECONDS of real time
+//   screenshot FILE          save what the window shows as a PNG
+//   dump-record FILE         write the player record in memory as JSON
+//   quit                     stop here
+// Blank lines and lines starting with # are skipped. A step that cannot be done stops the
+// run with a message naming its line.
+class ScriptRunner {
+public:
+    ScriptRunner(engine::Scene& scene, FrameDriver& driver) : scene_(scene), driver_(driver) {}
+
+    // 0 when every step was done, 1 otherwise (`error` names the line and why).
+    int RunFile(const std::string& path, std::string& error);
+    int Run(const std::vector<std::string>& lines, std::string& error);
+
+    static constexpr double kFrame = 1.0 / 60.0;
+
+private:
+    // Empty on success, else why the step failed. Sets quit_ for "quit".
+    std::string RunStep(const std::string& line);
+    std::string Tap(const std::string& path);
+    std::string Type(const std::string& path, const std::string& text);
+    std::string Wait(double seconds);
+    std::string WaitLog(const std::string& text, double seconds);
+    std::string DumpRecord(const std::string& path);
+
+    engine::Scene& scene_;
+    FrameDriver& driver_;
+    bool quit_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/script_runner.h"
+#include "platform/engine/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "test_game.h"
+
+namespace {
+
+// Scripted play on the headless driver: frames run, nothing is drawn.
+class HeadlessFrames : public app::FrameDriver {
+public:
+    explicit HeadlessFrames(headless::HeadlessDriver& driver) : driver_(driver) {}
+    void Step(double seconds) override { driver_.Step(seconds); }
+    bool Screenshot(const std::string&, std::string& error) override
+    {
+        error = "nothing is drawn here";
+        return false;
+    }
+
+private:
+    headless::HeadlessDriver& driver_;
+};
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest()
+    {
+        auto& button = game.scene->Root().AddChild("Probe");
+        button.Add<ui::Image>();
+        button.Add<ui::Button>().AddListener([this] {
+            ++presses;
+            engine::Log::Write("probe pressed");
+        });
+        auto& field = game.scene->Root().AddChild("Field");
+        field.rect.Place({0, 0}, {0, 0}, {10, 10});
+        field.Add<ui::InputField>();
+    }
+
+    int Run(const std::vector<std::string>& lines) { return runner.Run(lines, error); }
+
+    static TestGame& Started(TestGame& game)
+    {
+        game.Start();
+        return game;
+    }
+
+    TestGame game;
+    HeadlessFrames frames{*Started(game).driver};
+    app::ScriptRunner runner{*game.scene, frames};
+    std::string error;
+    int presses = 0;
+};
+
+TEST_F(ScriptRunnerTest, RunsStepsInOrderAndStopsAtQuit)
+{
+    auto record = std::filesystem::temp_directory_path() / "trivexa-script-record.json";
+    double start = engine::GameTime::Now();
+    EXPECT_EQ(Run({"# a comment", "", "tap Probe", "wait 1.5", "type Field hello world", "wait-log probe pressed 1",
+                   "dump-record " + record.string(), "quit", "tap Missing"}),
+              0)
+        << error;
+    EXPECT_EQ(presses, 1);
+    EXPECT_GE(engine::GameTime::Now() - start, 1.5);
+    EXPECT_EQ(game.scene->Root().At("Field").Get<ui::InputField>()->text, "hello world");
+    std::ifstream in(record);
+    std::stringstream dumped;
+    dumped << in.rdbuf();
+    EXPECT_EQ(dumped.str().rfind("{\"DownloadCounter\":", 0), 0u);
+    std::filesystem::remove(record);
+}
+
+TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        std::string expected;
+    };
+    game.scene->Root().At("Field").Hide();
+    const std::vector<Case> cases = {
+        {{"tap Probe", "tap Nowhere"}, "script line 2 (tap Nowhere): no node Nowhere"},
+        {{"wait soon"}, "script line 1 (wait soon): expected a number of seconds"},
+        {{"jump Probe"}, "script line 1 (jump Probe): unknown step 'jump'"},
+        {{"wait-log never logged 0.05"}, "script line 1 (wait-log never logged 0.05): no log line contained"},
+        {{"type Field x"}, "script line 1 (type Field x): Field cannot take input"},
+        {{"screenshot shot.png"}, "script line 1 (screenshot shot.png): nothing is drawn here"},
+    };
+    for (const auto& c : cases) {
+        app::ScriptRunner fresh{*game.scene, frames};
+        std::string why;
+        EXPECT_EQ(fresh.Run(c.lines, why), 1);
+        EXPECT_EQ(why.rfind(c.expected, 0), 0u) << why;
+    }
+}
+
+} // namespace
