@@ -1,5 +1,6 @@
 // Brings the shipped default record's per-category progress in step with the shipped
-// question bank: loads both, runs the store's Init and writes the record back.
+// question bank: loads both, rebuilds the progress with the store's Init and writes the
+// record back. Every other value of the record is kept.
 //
 //   trivexa-make-default-record [--assets DIR]
 
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     DBEntity record;
     if (!PlayerData::LoadDefaultRecord(recordFile, record, error)) return Fail(error);
 
+    // A new player has no progress: the levels are built afresh, so a list that shrank
+    // loses its surplus levels here (Init itself only ever appends).
+    record.NoOfSubLevel.clear();
     Database::SetQuestionBank(&bank);
     DatabaseEntity store(std::move(record), RedeemEntity{});
     try {

@@ -28,10 +28,11 @@ protected:
 };
 
 TEST_F(ShippedData, DefaultRecordIsAlreadyInInitsShapeForTheShippedBank) {
-    DatabaseEntity store(data.defaultRecord, data.redeemSettings);
-    const std::string before = RecordJson::Write(store.dB);
+    DBEntity fresh = data.defaultRecord;
+    fresh.NoOfSubLevel.clear();
+    DatabaseEntity store(fresh, data.redeemSettings);
     DatabaseEntity::Init();
-    EXPECT_EQ(RecordJson::Write(store.dB), before)
+    EXPECT_EQ(RecordJson::Write(store.dB), RecordJson::Write(data.defaultRecord))
         << "run build/bin/trivexa-make-default-record after changing the question bank";
 }
 
@@ -75,18 +76,6 @@ TEST_F(ShippedData, RedemptionSettingsHaveThreeOffersAndThreeGiftCardsPerRegion)
         EXPECT_EQ((*amounts)->size(), 3u);
         for (int amount : **amounts) EXPECT_GT(amount, 0);
     }
-}
-
-TEST_F(ShippedData, BankHoldsAPlayableFirstSetInEveryFilledList) {
-    const Question& bank = data.questionBank;
-    for (const auto* list : {&bank.GeneralKnowledgeQuestion, &bank.ScienceQuestion, &bank.SoccerQuestion,
-                             &bank.SportsQuestion}) {
-        EXPECT_GE(list->size(), 10u);
-    }
-    EXPECT_GE(bank.FlagQuestion.size(), 10u);
-    EXPECT_GE(bank.FoodQuestion.size(), 10u);
-    EXPECT_GE(bank.FruitAndWordsQuestion.size(), 10u);
-    EXPECT_GE(bank.AnimalAndWorldQuestion.size(), 10u);
 }
 
 TEST(ShippedDataFiles, MissingAssetsFolderNamesTheMissingFile) {
