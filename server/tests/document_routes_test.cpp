@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "test_server.h"
+
+namespace {
+
+using DocumentRoutesTest = ServerTest;
+
+TEST_P(DocumentRoutesTest, UnknownDocumentIsNullThenPutReplacesItWhole) {
+    auto missing = client_->Get("/players/device-1.json");
+    EXPECT_EQ(missing.result_int(), 200);
+    EXPECT_EQ(missing.body(), "null");
+
+    std::string first = Record(3, 100), second = Record(4.5f, 7);
+    EXPECT_EQ(client_->Put("/players/device-1.json", first).result_int(), 204);
+    EXPECT_EQ(client_->Put("/players/device-1.json", second).result_int(), 204);
+    auto stored = client_->Get("/players/device-1.json");
+    EXPECT_EQ(stored.result_int(), 200);
+    EXPECT_EQ(stored.body(), second);
+    EXPECT_EQ(stored[http::field::content_type], "application/json");
+    EXPECT_EQ(stored[http::field::content_length], std::to_string(second.size()));
+    EXPECT_EQ(client_->Get("/players/device-2.json").body(), "null");
+}
+
+TEST_P(DocumentRoutesTest, BadIdsAreRefused) {
+    const std::string too_long(129, 'a');
+    for (const std::string& target : std::vector<std::string>{"/players/.json", "/players/" + too_long + ".json", "/players/a.b.json", "/players/a%2Fb.json",
+          "/players/..%2F..%2Fx.json", "/players/a b.json", "/players/abc", "/players/abc.txt", "/players/a/b.json"}) {
+        EXPECT_EQ(client_->Get(target).result_int(), 400) << target;
+        EXPECT_EQ(client_->Put(target, Record(1)).result_int(), 400) << target;
+    }
+    EXPECT_EQ(client_->Get("/players/" + std::string(128, 'Z') + ".json").result_int(), 200);
+    EXPECT_EQ(client_->Get("/players/Ab-9_z.json").result_int(), 200);
+}
+
+TEST_P(DocumentRoutesTest, BodiesThatAreNoPlayerRecordLeaveTheStoredOneAsItWas) {
+    std::string kept = Record(2);
+    ASSERT_EQ(client_->Put("/players/dev.json", kept).result_int(), 204);
+    for (const std::string body : {"", "null", "[]", "\"text\"", "42", "{", "{\"Coin\":\"many\"}",
+                                   "{\"Doller\":1e60}", "{\"Coin\":1} trailing"}) {
+        auto answer = client_->Put("/players/dev.json", body);
+        EXPECT_EQ(answer.result_int(), 400) << body;
+        EXPECT_FALSE(answer.body().empty());
+    }
+    EXPECT_EQ(client_->Get("/players/dev.json").body(), kept);
+}
+
+TEST_P(DocumentRoutesTest, BodyLimitIsOneMebibyte) {
+    std::string kept = Record(2);
+    ASSERT_EQ(client_->Put("/players/dev.json", kept).result_int(), 204);
+
+    // Exactly 1 MiB of valid record is taken.
+    std::string padded = "{\"pad\":\"\"}";
+    padded.insert(8, std::string(1024 * 1024 - padded.size(), 'x'));
+    ASSERT_EQ(padded.size(), 1024u * 1024u);
+    EXPECT_EQ(client_->Put("/players/big.json", padded).result_int(), 204);
+
+    std::string reply = client_->SendRaw(
+        "PUT /players/dev.json HTTP/1.1\r\nHost: x\r\nContent-Length: 1048577\r\n\r\n{\"Coin\":1");
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 413")) << reply;
+    EXPECT_EQ(client_->Get("/players/dev.json").body(), kept);
+}
+
+TEST_P(DocumentRoutesTest, OtherMethodsAreNotAllowed) {
+    auto answer = client_->Send(http::verb::delete_, "/players/dev.json");
+    EXPECT_EQ(answer.result_int(), 405);
+    EXPECT_EQ(answer[http::field::allow], "GET, PUT");
+}
+
+TEST_P(DocumentRoutesTest, SharedSecretGuardsTheDocuments) {
+    Restart([](auto& settings) { settings.document_secret = "s3cret-token"; });
+    const std::map<std::string, std::string> good = {{"Authorization", "Bearer s3cret-token"}};
+    for (const std::map<std::string, std::string>& bad :
+         std::vector<std::map<std::string, std::string>>{{}, {{"Authorization", "Bearer s3cret-toke"}},
+                                                         {{"Authorization", "Bearer s3cret-tokenX"}},
+                                                         {{"Authorization", "s3cret-token"}}}) {
+        EXPECT_EQ(client_->Get("/players/dev.json", bad).result_int(), 401);
+        EXPECT_EQ(client_->Put("/players/dev.json", Record(1), bad).result_int(), 401);
+    }
+    EXPECT_EQ(client_->Get("/players/dev.json", good).body(), "null") << "refused PUTs stored nothing";
+    EXPECT_EQ(client_->Put("/players/dev.json", Record(1), good).result_int(), 204);
+    EXPECT_EQ(client_->Get("/healthz").result_int(), 200) << "only the document routes are guarded";
+}
+
+TEST_P(DocumentRoutesTest, DocumentBaseIsASetting) {
+    Restart([](auto& settings) { settings.document_base = "/cloud/v1/"; });
+    EXPECT_EQ(client_->Put("/cloud/v1/dev.json", Record(1)).result_int(), 204);
+    EXPECT_EQ(client_->Get("/cloud/v1/dev.json").body(), Record(1));
+    EXPECT_EQ(client_->Get("/players/dev.json").result_int(), 404);
+}
+
+INSTANTIATE_FOR_BOTH_STORES(DocumentRoutesTest);
+
+} // namespace

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "test_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kPictures = "/Games_and_Apps/trivexa/QuizGame/";
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+using PictureRoutesTest = ServerTest;
+
+TEST_P(PictureRoutesTest, PictureComesWithTypeLengthAndValidators) {
+    auto answer = client_->Get(kPictures + "Animals/Cat.png");
+    ASSERT_EQ(answer.result_int(), 200);
+    std::string file = FileText(stores_.dir() / "content/QuizGame/Animals/Cat.png");
+    EXPECT_EQ(answer.body(), file);
+    EXPECT_EQ(answer[http::field::content_type], "image/png");
+    EXPECT_EQ(answer[http::field::content_length], std::to_string(file.size()));
+    EXPECT_FALSE(answer[http::field::etag].empty());
+    EXPECT_FALSE(answer[http::field::last_modified].empty());
+
+    auto spaced = client_->Get(kPictures + "Flags/Red%20Flag.png");
+    EXPECT_EQ(spaced.result_int(), 200);
+    EXPECT_EQ(spaced.body(), FileText(stores_.dir() / "content/QuizGame/Flags/Red Flag.png"));
+}
+
+TEST_P(PictureRoutesTest, ConditionalRequestsAnswerNotModified) {
+    auto first = client_->Get(kPictures + "Animals/Cat.png");
+    std::string etag(first[http::field::etag]), modified(first[http::field::last_modified]);
+
+    auto by_etag = client_->Get(kPictures + "Animals/Cat.png", {{"If-None-Match", etag}});
+    EXPECT_EQ(by_etag.result_int(), 304);
+    EXPECT_TRUE(by_etag.body().empty());
+    EXPECT_EQ(by_etag[http::field::etag], etag);
+    EXPECT_EQ(client_->Get(kPictures + "Animals/Cat.png", {{"If-Modified-Since", modified}}).result_int(), 304);
+    EXPECT_EQ(client_->Get(kPictures + "Animals/Cat.png", {{"If-None-Match", "\"other\""}}).result_int(), 200);
+    EXPECT_EQ(client_->Get(kPictures + "Animals/Cat.png", {{"If-Modified-Since", "Sun, 06 Nov 1994 08:49:37 GMT"}})
+                  .result_int(),
+              200);
+
+    // A changed file gets a new validator and its new bytes.
+    fs::path file = stores_.dir() / "content/QuizGame/Animals/Cat.png";
+    std::ofstream(file, std::ios::binary | std::ios::app) << "more";
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+    auto changed = client_->Get(kPictures + "Animals/Cat.png", {{"If-None-Match", etag}});
+    EXPECT_EQ(changed.result_int(), 200);
+    EXPECT_NE(changed[http::field::etag], etag);
+    EXPECT_EQ(changed.body(), FileText(file));
+}
+
+TEST_P(PictureRoutesTest, UnknownPicturesAreNotFound) {
+    for (const std::string path : {"Animals/Dog.png", "Plants/Cat.png", "Animals/Cat.PNG.png"})
+        EXPECT_EQ(client_->Get(kPictures + path).result_int(), 404) << path;
+}
+
+TEST_P(PictureRoutesTest, NoPathLeavesTheContentFolder) {
+    fs::path root = stores_.dir() / "content/QuizGame";
+    fs::copy_file(fs::path(TRIVEXA_SERVER_FIXTURES) / "outside.png", stores_.dir() / "outside.png");
+    fs::create_symlink(stores_.dir() / "outside.png", root / "Animals/Link.png");
+    fs::create_directory_symlink(stores_.dir(), root / "Up");
+
+    for (const std::string path :
+         {"../../outside.png", "Animals/../../../outside.png", "..%2F..%2Foutside.png", "Animals%2F..%2F..%2Fx.png",
+          "%2E%2E/outside.png", "Animals/%2E%2E", "/etc/passwd.png", "Animals/Cat.png/x.png", "Animals/",
+          "Animals/Cat%00.png", "Animals/Cat.txt", "Animals/%zz.png", "Animals%5C..%5Cx.png", "Cat.png"}) {
+        int status = client_->Get(kPictures + path).result_int();
+        EXPECT_TRUE(status == 400 || status == 404) << path << " answered " << status;
+    }
+    EXPECT_EQ(client_->Get(kPictures + "Animals/Link.png").result_int(), 404) << "symlink out of the folder";
+    EXPECT_EQ(client_->Get(kPictures + "Up/outside.png").result_int(), 404) << "symlinked folder out";
+}
+
+TEST_P(PictureRoutesTest, HeadAnswersHeadersOnly) {
+    auto answer = client_->Send(http::verb::head, kPictures + "Animals/Cat.png");
+    EXPECT_EQ(answer.result_int(), 200);
+    EXPECT_TRUE(answer.body().empty());
+    EXPECT_EQ(client_->Send(http::verb::post, kPictures + "Animals/Cat.png", "x").result_int(), 405);
+}
+
+INSTANTIATE_FOR_BOTH_STORES(PictureRoutesTest);
+
+} // namespace
