@@ -139,9 +139,12 @@ TEST_F(PlayerStore, ReplacingTheRecordRunsInitAndKeepsARecordInitCannotExtend) {
     MakeStore();
     DBEntity loaded = FreshRecord();
     loaded.Coin = 77;
+    loaded.TimeValue = 60; // stored before the shipped cool-down changed: the player keeps it
     DatabaseEntity::ReplaceRecord(loaded);
     EXPECT_EQ(DatabaseEntity::coin(), 77);
     EXPECT_EQ(DatabaseEntity::Count_NoOfLevel(Index(QuestionName::Food)), 5);
+    DatabaseEntity::Set_TimerValue(0, 0);
+    EXPECT_EQ(DatabaseEntity::Get_TimerValue(0, 0), 60);
 
     DBEntity broken;
     broken.Coin = 5;
@@ -166,6 +169,9 @@ TEST_F(PlayerStore, ProgressOperationsReadAndWriteTheAddressedLevel) {
     DatabaseEntity::Set_CompletedSubQuestionValue(soccer, 11);
     EXPECT_EQ(DatabaseEntity::Get_CompletedSubQuestionValue(soccer), 11);
     EXPECT_EQ(DatabaseEntity::Get_CompleteLevelValue(soccer, 0), 0);
+    // All levels finished: CompletedSubLevel names no level.
+    EXPECT_THROW(DatabaseEntity::Get_NoOfLevelValue(soccer, DatabaseEntity::Get_CompletedSubLevelValue(soccer)),
+                 std::out_of_range);
 }
 
 TEST_F(PlayerStore, LocksStartAtTheCoolDownAndCountPastZero) {
