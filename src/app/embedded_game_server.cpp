@@ -1,0 +1,32 @@
+#include "app/embedded_game_server.h"
+
+#include <filesystem>
+
+#include "platform/engine/log.h"
+
+namespace app {
+
+bool EmbeddedGameServer::Configure(const Settings& settings, const std::string& dataPath, GameConfig& config,
+                                   std::string& error)
+{
+    config.storeUrl = settings.storeUrl;
+    bool needed = settings.useEmbeddedServer || settings.serverUrl.empty() || settings.cloudUrl.empty() ||
+                  settings.geoUrl.empty();
+    std::string local;
+    if (needed) {
+        trivexa::EmbeddedServer::Options options;
+        options.data_dir = dataPath + "/server";
+        options.content_dir = std::string(TRIVEXA_SOURCE_DIR) + "/content";
+        options.redeem_settings = std::string(TRIVEXA_SOURCE_DIR) + "/assets/redeem_settings.json";
+        std::filesystem::create_directories(options.data_dir);
+        if (server_.Start(options, error) == 0) return false;
+        local = server_.BaseUrl();
+        engine::Log::Write("Local game server at " + local);
+    }
+    config.serverUrl = settings.serverUrl.empty() ? local : settings.serverUrl;
+    config.cloudUrl = settings.cloudUrl.empty() ? local + "/players/" : settings.cloudUrl;
+    config.geoUrl = settings.geoUrl.empty() ? local + "/geo" : settings.geoUrl;
+    return true;
+}
+
+} // namespace app
