@@ -21,6 +21,7 @@ struct Field {
     const char* table;
     const char* key;
     const char* flag;
+    const char* valueName;  // shown in the help; "" for the type's own name
     const char* help;
     Member member;
 };
@@ -28,49 +29,54 @@ struct Field {
 const std::vector<Field>& Fields()
 {
     static const std::vector<Field> fields = {
-        {"server", "url", "--server", "Game web server address (scheme and host)", &Settings::serverUrl},
-        {"server", "cloud_url", "--cloud-url", "Cloud document store base address, ending in \"/\"", &Settings::cloudUrl},
-        {"server", "geo_url", "--geo-url", "Geolocation endpoint; \"/json\" is added", &Settings::geoUrl},
-        {"server", "store_url", "--store-url", "The game's store page", &Settings::storeUrl},
-        {"ads", "banner_id", "--ad-banner-id", "Primary ad network: banner placement", &Settings::adBannerId},
-        {"ads", "interstitial_id", "--ad-interstitial-id", "Primary ad network: interstitial placement",
+        {"server", "url", "--server", "URL", "Game web server address (scheme and host)", &Settings::serverUrl},
+        {"server", "cloud_url", "--cloud-url", "URL", "Cloud document store base address, ending in \"/\"",
+         &Settings::cloudUrl},
+        {"server", "geo_url", "--geo-url", "URL", "Geolocation endpoint; \"/json\" is added", &Settings::geoUrl},
+        {"server", "store_url", "--store-url", "URL", "The game's store page", &Settings::storeUrl},
+        {"ads", "banner_id", "--ad-banner-id", "ID", "Primary ad network: banner placement", &Settings::adBannerId},
+        {"ads", "interstitial_id", "--ad-interstitial-id", "ID", "Primary ad network: interstitial placement",
          &Settings::adInterstitialId},
-        {"ads", "rewarded_id", "--ad-rewarded-id", "Primary ad network: rewarded video placement",
+        {"ads", "rewarded_id", "--ad-rewarded-id", "ID", "Primary ad network: rewarded video placement",
          &Settings::adRewardedId},
-        {"ads", "test_device_id", "--ad-test-device-id", "Primary ad network: test device", &Settings::adTestDeviceId},
-        {"video_ads", "game_id", "--video-game-id", "Video ad network: game identifier", &Settings::videoGameId},
-        {"video_ads", "interstitial_placement", "--video-placement", "Video ad network: interstitial video placement",
-         &Settings::videoInterstitialPlacement},
-        {"video_ads", "rewarded_placement", "--video-rewarded-placement",
+        {"ads", "test_device_id", "--ad-test-device-id", "ID", "Primary ad network: test device",
+         &Settings::adTestDeviceId},
+        {"video_ads", "game_id", "--video-game-id", "ID", "Video ad network: game identifier", &Settings::videoGameId},
+        {"video_ads", "interstitial_placement", "--video-placement", "NAME",
+         "Video ad network: interstitial video placement", &Settings::videoInterstitialPlacement},
+        {"video_ads", "rewarded_placement", "--video-rewarded-placement", "NAME",
          "Video ad network: rewarded video placement", &Settings::videoRewardedPlacement},
-        {"video_ads", "rewarded_game_id", "--rewarded-video-game-id",
+        {"video_ads", "rewarded_game_id", "--rewarded-video-game-id", "ID",
          "Video ad network: game identifier of the rewarded video component", &Settings::rewardedVideoGameId},
-        {"placeholder_ads", "app_id", "--placeholder-app-id", "Placeholder ad network: application",
+        {"placeholder_ads", "app_id", "--placeholder-app-id", "ID", "Placeholder ad network: application",
          &Settings::placeholderAppId},
-        {"placeholder_ads", "banner_id", "--placeholder-banner-id", "Placeholder ad network: banner unit",
+        {"placeholder_ads", "banner_id", "--placeholder-banner-id", "ID", "Placeholder ad network: banner unit",
          &Settings::placeholderBannerId},
-        {"placeholder_ads", "interstitial_id", "--placeholder-interstitial-id",
+        {"placeholder_ads", "interstitial_id", "--placeholder-interstitial-id", "ID",
          "Placeholder ad network: interstitial unit", &Settings::placeholderInterstitialId},
-        {"placeholder_ads", "rewarded_id", "--placeholder-rewarded-id", "Placeholder ad network: rewarded video unit",
-         &Settings::placeholderRewardedId},
-        {"network", "connect_timeout", "--connect-timeout", "Seconds to wait for a connection",
+        {"placeholder_ads", "rewarded_id", "--placeholder-rewarded-id", "ID",
+         "Placeholder ad network: rewarded video unit", &Settings::placeholderRewardedId},
+        {"network", "connect_timeout", "--connect-timeout", "SECONDS", "Seconds to wait for a connection",
          &Settings::connectTimeoutSeconds},
-        {"network", "request_timeout", "--request-timeout", "Seconds a whole request may take (0: no limit)",
+        {"network", "request_timeout", "--request-timeout", "SECONDS", "Seconds a whole request may take (0: no limit)",
          &Settings::requestTimeoutSeconds},
-        {"network", "offline", "--offline", "Report no network", &Settings::offline},
-        {"window", "width", "--width", "Window width in pixels", &Settings::width},
-        {"window", "height", "--height", "Window height in pixels", &Settings::height},
-        {"window", "fullscreen", "--fullscreen", "Start in full screen", &Settings::fullscreen},
-        {"safe_area", "left", "--safe-area-left", "Pixels left out of the safe area on the left", &Settings::safeAreaLeft},
-        {"safe_area", "top", "--safe-area-top", "Pixels left out of the safe area at the top", &Settings::safeAreaTop},
-        {"safe_area", "right", "--safe-area-right", "Pixels left out of the safe area on the right",
+        {"network", "offline", "--offline", "", "Report no network", &Settings::offline},
+        {"window", "width", "--width", "PIXELS", "Window width in pixels", &Settings::width},
+        {"window", "height", "--height", "PIXELS", "Window height in pixels", &Settings::height},
+        {"window", "fullscreen", "--fullscreen", "", "Start in full screen", &Settings::fullscreen},
+        {"safe_area", "left", "--safe-area-left", "PIXELS", "Pixels left out of the safe area on the left",
+         &Settings::safeAreaLeft},
+        {"safe_area", "top", "--safe-area-top", "PIXELS", "Pixels left out of the safe area at the top",
+         &Settings::safeAreaTop},
+        {"safe_area", "right", "--safe-area-right", "PIXELS", "Pixels left out of the safe area on the right",
          &Settings::safeAreaRight},
-        {"safe_area", "bottom", "--safe-area-bottom", "Pixels left out of the safe area at the bottom",
+        {"safe_area", "bottom", "--safe-area-bottom", "PIXELS", "Pixels left out of the safe area at the bottom",
          &Settings::safeAreaBottom},
-        {"run", "data_dir", "--data-dir", "Persistent data folder (default: the XDG data home)", &Settings::dataDir},
-        {"run", "headless", "--headless", "Run without a window or display", &Settings::headless},
-        {"run", "script", "--script", "Run the steps of this scripted-play file", &Settings::scriptFile},
-        {"run", "seed", "--seed", "Seed of the random source", &Settings::seed},
+        {"run", "data_dir", "--data-dir", "DIR", "Persistent data folder (default: the XDG data home)",
+         &Settings::dataDir},
+        {"run", "headless", "--headless", "", "Run without a window or display", &Settings::headless},
+        {"run", "script", "--script", "FILE", "Run the steps of this scripted-play file", &Settings::scriptFile},
+        {"run", "seed", "--seed", "N", "Seed of the random source", &Settings::seed},
     };
     return fields;
 }
@@ -90,13 +96,14 @@ void AddFlag(CLI::App& cli, const Field& field, Settings& settings)
                        cli.add_option_function<std::uint64_t>(
                               field.flag, [&settings, member](const std::uint64_t& value) { settings.*member = value; },
                               field.help)
-                           ->type_name("N");
+                           ->type_name(field.valueName);
                    },
                    [&](auto member) {
                        using Value = std::remove_reference_t<decltype(settings.*member)>;
-                       cli.add_option_function<Value>(
+                       CLI::Option* option = cli.add_option_function<Value>(
                            field.flag, [&settings, member](const Value& value) { settings.*member = value; },
                            field.help);
+                       if (*field.valueName) option->type_name(field.valueName);
                    },
                },
                field.member);

@@ -52,9 +52,10 @@ private:
         bool stalls = answer_.stallAfter < answer_.body.size();
         reply_ = ResponseHead(answer_.status, answer_.body.size()) +
                  (stalls ? answer_.body.substr(0, answer_.stallAfter) : answer_.body);
-        asio::async_write(socket_, asio::buffer(reply_), [self = shared_from_this(), stalls](beast::error_code, std::size_t) {
-            if (stalls) self->Stall();
-        });
+        asio::async_write(socket_, asio::buffer(reply_),
+                          [self = shared_from_this(), stalls](beast::error_code, std::size_t) {
+                              if (stalls) self->Stall();
+                          });
     }
 
     // Holds the connection open without sending more, until the server stops.
