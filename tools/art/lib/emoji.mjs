@@ -25,19 +25,24 @@ function uniqueIds(body) {
     .replace(/href="#([^"]+)"/g, `href="#${prefix}$1"`);
 }
 
-function recolourKeycap(body, shades) {
+function recolour(body, fills) {
   let out = body;
-  for (const [part, from] of Object.entries(KEYCAP_FILLS)) {
-    out = out.replaceAll(`fill="${from}"`, `fill="${shades[part]}"`);
+  for (const [from, to] of Object.entries(fills)) {
+    out = out.replaceAll(`fill="${from}"`, `fill="${to}"`).replaceAll(`stroke="${from}"`, `stroke="${to}"`);
   }
   return out;
 }
 
-// An emoji as a nested <svg> at (x, y), size px square; keycap recolours its button.
-export function emoji(name, x, y, size, { keycap, filter } = {}) {
+// The fill replacements that turn an emoji key-cap into the given edge, face and highlight.
+export function keycapFills(shades) {
+  return Object.fromEntries(Object.entries(KEYCAP_FILLS).map(([part, from]) => [from, shades[part]]));
+}
+
+// An emoji as a nested <svg> at (x, y), size px square; fills maps old fill and stroke colours to new ones.
+export function emoji(name, x, y, size, { fills, filter } = {}) {
   const icon = lookUp(name);
   let body = uniqueIds(icon.body);
-  if (keycap) body = recolourKeycap(body, keycap);
+  if (fills) body = recolour(body, fills);
   const filterAttr = filter ? ` filter="url(#${filter})"` : "";
   return `<svg x="${x}" y="${y}" width="${size}" height="${size}" viewBox="0 0 ${icon.width} ${icon.height}"><g${filterAttr}>${body}</g></svg>`;
 }
@@ -45,5 +50,5 @@ export function emoji(name, x, y, size, { keycap, filter } = {}) {
 // The three key-cap layers of an emoji button without its glyph, for glyphs of our own.
 export function blankKeycap(x, y, size, shades) {
   const paths = lookUp("play-button").body.match(/<path[^>]*\/>/g).slice(0, 3).join("");
-  return `<svg x="${x}" y="${y}" width="${size}" height="${size}" viewBox="0 0 128 128">${recolourKeycap(paths, shades)}</svg>`;
+  return `<svg x="${x}" y="${y}" width="${size}" height="${size}" viewBox="0 0 128 128">${recolour(paths, keycapFills(shades))}</svg>`;
 }

@@ -1,5 +1,5 @@
 // The UI icons: emoji artwork, some recoloured or combined with shapes of our own.
-import { blankKeycap, emoji } from "./emoji.mjs";
+import { blankKeycap, emoji, keycapFills } from "./emoji.mjs";
 import { keycap, palette } from "./palette.mjs";
 
 // Emoji icons fill a 128 box with a small margin so soft edges are not cut.
@@ -95,8 +95,12 @@ function giftCard() {
 }
 
 function noConnection() {
-  return () => emoji("antenna-bars", 4, 4, 120, { keycap: keycap.grey }) + emoji("prohibited", 52, 52, 72);
+  return () => emoji("antenna-bars", 4, 4, 120, { fills: keycapFills(keycap.grey) }) + emoji("prohibited", 52, 52, 72);
 }
+
+// The emoji gear and cart are blue-grey, which fades on our blue and violet backgrounds.
+const SILVER_GEAR = { "#82aec0": "#D9D6E8", "#2f7889": "#6E6A80", "#b9e4ea": "#FFFFFF", "#94d1e0": "#EDEBF5" };
+const PINK_CART = { "#84b0c1": keycap.pink.face, "#a8e3f0": keycap.pink.light, "#2f7889": keycap.pink.edge };
 
 // name → [drawing of a 128 box, sizes rendered]; a second size adds a "_256" file.
 export const ICONS = {
@@ -117,16 +121,16 @@ export const ICONS = {
   medal_silver: [plain("2nd-place-medal"), [128, 256]],
   medal_gold: [plain("1st-place-medal"), [128, 256]],
   lock: [plain("locked"), [128]],
-  play: [plain("play-button", { keycap: keycap.green }), [128]],
-  replay: [plain("repeat-button", { keycap: keycap.blue }), [128]],
-  retry: [plain("counterclockwise-arrows-button", { keycap: keycap.orange }), [128]],
-  back: [plain("left-arrow", { keycap: keycap.blue }), [128]],
-  settings: [plain("gear"), [128]],
-  shop: [plain("shopping-cart"), [128]],
+  play: [plain("play-button", { fills: keycapFills(keycap.green) }), [128]],
+  replay: [plain("repeat-button", { fills: keycapFills(keycap.blue) }), [128]],
+  retry: [plain("counterclockwise-arrows-button", { fills: keycapFills(keycap.orange) }), [128]],
+  back: [plain("left-arrow", { fills: keycapFills(keycap.blue) }), [128]],
+  settings: [plain("gear", { fills: SILVER_GEAR }), [128]],
+  shop: [plain("shopping-cart", { fills: PINK_CART }), [128]],
   scratch_card: [scratchCard(), [128, 256]],
   achievements: [plain("trophy"), [128, 256]],
   close: [plain("multiply"), [128]],
-  tick: [plain("check-mark-button"), [128]],
+  tick: [plain("check-mark-button", { fills: { "#689f38": keycap.green.edge, "#7cb342": keycap.green.face } }), [128]],
   cross: [plain("cross-mark"), [128]],
   sound_on: [plain("speaker-high-volume"), [128]],
   sound_off: [plain("muted-speaker"), [128]],
