@@ -1,6 +1,7 @@
 #include "scene/game_scene.h"
 
 #include "ads/ad_service.h"
+#include "data/database.h"
 #include "scene/player_store.h"
 #include "scene/services_layout.h"
 #include "scene/loading_screen_layout.h"
@@ -35,6 +36,10 @@ engine::Node& Screen(engine::Node& root, const char* name, bool shown, void (*bu
 void GameScene::Build(engine::Scene& scene, const PlayerData& data)
 {
     engine::Node& root = scene.Root();
+    // The store's Init lays the levels out over the bank, so the bank comes first; the
+    // start-up director later points the catalogue at its own copy.
+    Database::SetQuestionBank(&data.questionBank);
+    scene.AddTeardown([] { Database::SetQuestionBank(nullptr); });
     engine::Node& services = root.AddChild("Services");
     services.Add<PlayerStore>(data.defaultRecord, data.redeemSettings);
     scene.AddTeardown(AdService::Clear);
