@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "http_client.h"
+#include "server_process.h"
+#include "test_stores.h"
+
+namespace {
+
+class ServerBinaryTest : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (!stores_.Available()) GTEST_SKIP() << "TRIVEXA_TEST_POSTGRES_URL not set";
+    }
+
+    // The flags that point the binary at this test's store and content.
+    std::vector<std::string> StoreArgs() const {
+        auto s = stores_.Settings();
+        std::vector<std::string> args = {"--data-dir", s.data_dir, "--store", s.store,
+                                         "--content-dir", s.content_dir, "--redeem-settings", s.redeem_settings,
+                                         "--threads", "2"};
+        if (s.store == "postgres") args.insert(args.end(), {"--postgres", s.postgres_url});
+        return args;
+    }
+
+    std::vector<std::string> ServeArgs() const {
+        auto args = StoreArgs();
+        args.insert(args.end(), {"--listen", "127.0.0.1:0", "--no-access-log"});
+        return args;
+    }
+
+    std::string Admin(const std::vector<std::string>& command, int expected_exit = 0) {
+        std::vector<std::string> args = {"admin"};
+        args.insert(args.end(), command.begin(), command.end());
+        auto store = StoreArgs();
+        args.insert(args.end(), store.begin(), store.end());
+        std::string out;
+        EXPECT_EQ(ServerProcess::Run(args, &out), expected_exit) << out;
+        return out;
+    }
+
+    TestStores stores_{GetParam()};
+};
+
+TEST_P(ServerBinaryTest, AnsweredPutSurvivesSigkill) {
+    const std::string record = R"({"Coin":42,"Doller":3.5})";
+    {
+        ServerProcess server;
+        ASSERT_TRUE(server.Start(ServeArgs()));
+        HttpClient client(server.port());
+        ASSERT_EQ(client.Put("/players/durable.json", record).result_int(), 204);
+        server.Signal(SIGKILL);
+        int status = server.Wait();
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    ServerProcess restarted;
+    ASSERT_TRUE(restarted.Start(ServeArgs()));
+    HttpClient client(restarted.port());
+    EXPECT_EQ(client.Get("/players/durable.json").body(), record);
+}
+
+TEST_P(ServerBinaryTest, SigtermStopsCleanly) {
+    ServerProcess server;
+    ASSERT_TRUE(server.Start(ServeArgs()));
+    HttpClient idle(server.port());  // an open keep-alive connection must not hold up the stop
+    ASSERT_EQ(idle.Get("/healthz").result_int(), 200);
+    server.Signal(SIGTERM);
+    int status = server.Wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_P(ServerBinaryTest, AdminListsDecidesAndShows) {
+    {
+        ServerProcess server;
+        ASSERT_TRUE(server.Start(ServeArgs()));
+        HttpClient client(server.port());
+        ASSERT_EQ(client.Put("/players/dev1.json", R"({"Doller":20})").result_int(), 204);
+        ASSERT_EQ(client.Put("/players/dev2.json", R"({"Doller":20})").result_int(), 204);
+        for (const char* device : {"dev1", "dev2"}) {
+            auto answer = client.PostForm("/Games_and_Apps/trivexa/database.php",
+                                          "mobile_no=5551234567&currency=5&payment_type=Paypal&is_indian=False"
+                                          "&currency_type=Doller&android_id=" + std::string(device) + "&status=0");
+            ASSERT_TRUE(answer.body().starts_with("1")) << answer.body();
+        }
+    }
+    std::string pending = Admin({"list"});
+    EXPECT_NE(pending.find("1\tpending\tdev1\t5551234567\t5 Doller\tPaypal"), std::string::npos) << pending;
+    EXPECT_NE(pending.find("2\tpending\tdev2"), std::string::npos) << pending;
+
+    EXPECT_NE(Admin({"approve", "1"}).find("request 1 approved"), std::string::npos);
+    EXPECT_NE(Admin({"reject", "2"}).find("request 2 rejected"), std::string::npos);
+    Admin({"approve", "1"}, 1);  // no longer pending
+    EXPECT_EQ(Admin({"list"}), "");
+    std::string approved = Admin({"list", "--state", "approved"});
+    EXPECT_NE(approved.find("1\tapproved\tdev1"), std::string::npos) << approved;
+    EXPECT_EQ(approved.find("dev2"), std::string::npos);
+
+    EXPECT_EQ(Admin({"show", "dev1"}), "{\"Doller\":20}\n");
+    Admin({"show", "nobody"}, 1);
+    Admin({"show", "../etc"}, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ServerBinaryTest, testing::Values("sqlite", "postgres"), StoreName);
+
+TEST(ServerCommandLine, HelpNamesEveryFlag) {
+    std::string out;
+    EXPECT_EQ(ServerProcess::Run({"--help"}, &out), 0);
+    for (const char* flag : {"--listen", "--data-dir", "--content-dir", "--store", "--postgres", "--config",
+                             "--threads", "--document-base", "--geo-base", "--geo-country", "--redeem-settings",
+                             "--redeem-limit", "--redeem-window", "--no-access-log", "TRIVEXA_DOCUMENT_SECRET",
+                             "admin"})
+        EXPECT_NE(out.find(flag), std::string::npos) << flag;
+}
+
+TEST(ServerCommandLine, BadSettingsFailWithAReason) {
+    std::string out;
+    EXPECT_NE(ServerProcess::Run({"--listen", "nonsense"}, &out), 0);
+    EXPECT_NE(ServerProcess::Run({"--store", "mongo", "--redeem-settings", TRIVEXA_SERVER_FIXTURES "/redeem_settings.json",
+                                  "--listen", "127.0.0.1:0"},
+                                 &out),
+              0);
+    EXPECT_NE(ServerProcess::Run({"--redeem-settings", "/no/such/file.json", "--listen", "127.0.0.1:0"}, &out), 0);
+}
+
+} // namespace
