@@ -1,6 +1,6 @@
 // The fifteen category pictures: an emoji on a rounded tile of the category's colour.
 import { emoji } from "./emoji.mjs";
-import { document } from "./svg.mjs";
+import { document, dropShadow } from "./svg.mjs";
 
 // Indexed by category number (1 to 15).
 export const CATEGORIES = {
@@ -54,7 +54,7 @@ export function categoryTile(number) {
   const c = CATEGORIES[number];
   const defs = `<linearGradient id="face" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${shade(c.colour, 0.28)}"/><stop offset="1" stop-color="${c.colour}"/></linearGradient>
     <radialGradient id="halo" cx="0.5" cy="0.45" r="0.5"><stop offset="0" stop-color="#fff" stop-opacity="0.45"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>
-    <filter id="lift" x="-20%" y="-20%" width="140%" height="150%"><feGaussianBlur in="SourceAlpha" stdDeviation="8"/><feOffset dy="10"/><feComponentTransfer><feFuncA type="linear" slope="0.3"/></feComponentTransfer><feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>
+    ${dropShadow("lift", 10, 8, 0.3)}
     <clipPath id="tile"><rect x="16" y="12" width="480" height="472" rx="96"/></clipPath>`;
   const flag = c.indianFlag ? indianFlag(300, 330, 150) : "";
   const content = `

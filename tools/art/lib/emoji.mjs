@@ -39,12 +39,11 @@ export function keycapFills(shades) {
 }
 
 // An emoji as a nested <svg> at (x, y), size px square; fills maps old fill and stroke colours to new ones.
-export function emoji(name, x, y, size, { fills, filter } = {}) {
+export function emoji(name, x, y, size, { fills } = {}) {
   const icon = lookUp(name);
   let body = uniqueIds(icon.body);
   if (fills) body = recolour(body, fills);
-  const filterAttr = filter ? ` filter="url(#${filter})"` : "";
-  return `<svg x="${x}" y="${y}" width="${size}" height="${size}" viewBox="0 0 ${icon.width} ${icon.height}"><g${filterAttr}>${body}</g></svg>`;
+  return `<svg x="${x}" y="${y}" width="${size}" height="${size}" viewBox="0 0 ${icon.width} ${icon.height}">${body}</svg>`;
 }
 
 // The three key-cap layers of an emoji button without its glyph, for glyphs of our own.

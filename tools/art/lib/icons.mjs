@@ -5,16 +5,26 @@ import { keycap, palette } from "./palette.mjs";
 // Emoji icons fill a 128 box with a small margin so soft edges are not cut.
 const plain = (name, options) => () => emoji(name, 4, 4, 120, options);
 
-const CHEST_FILTERS = {
-  silver: `<feColorMatrix type="saturate" values="0.08"/><feComponentTransfer><feFuncR type="linear" slope="1.1" intercept="0.08"/><feFuncG type="linear" slope="1.1" intercept="0.08"/><feFuncB type="linear" slope="1.15" intercept="0.12"/></feComponentTransfer>`,
-  billionaire: `<feColorMatrix type="hueRotate" values="95"/><feColorMatrix type="saturate" values="1.2"/>`,
-  golden: `<feColorMatrix type="matrix" values="0.55 0.55 0.1 0 0.12  0.42 0.45 0.08 0 0.06  0.1 0.12 0.05 0 0  0 0 0 1 0"/><feColorMatrix type="saturate" values="1.4"/>`,
-  legendary: `<feColorMatrix type="hueRotate" values="230"/><feColorMatrix type="saturate" values="1.3"/>`,
+// The emoji chest's wood and iron, recoloured per kind; its treasure keeps its own colours.
+const WOOD = { face: "#d27857", grain: "#ab5832", inside: "#51362f" };
+const IRON = ["#5e6367", "#464c4f", "#474d50"];
+const OPEN_CHEST_COLOURS = {
+  silver: { face: "#B8C0D4", grain: "#8E97AD", inside: "#4A5068", iron: "#5E6478" },
+  billionaire: { face: "#22B35E", grain: "#137A3D", inside: "#0B4A26", iron: "#C98A00" },
+  golden: { face: "#F2B705", grain: "#C98A00", inside: "#6B4700", iron: "#9A5B00" },
+  legendary: { face: "#7E3FF2", grain: "#5422B8", inside: "#2E1470", iron: "#C98A00" },
 };
+
+function openChestFills(kind) {
+  const c = OPEN_CHEST_COLOURS[kind];
+  const fills = { [WOOD.face]: c.face, [WOOD.grain]: c.grain, [WOOD.inside]: c.inside };
+  for (const iron of IRON) fills[iron] = c.iron;
+  return fills;
+}
 
 const CHEST_GLOW = { silver: "#E6ECFF", billionaire: "#7CFFB2", golden: "#FFE27A", legendary: "#E08CFF" };
 
-// The closed chests are drawn here; the open ones tint the emoji chest.
+// The closed chests are drawn here, in the open chests' colours.
 const CLOSED_CHEST_COLOURS = {
   silver: { wood: "#A9B2C6", woodDark: "#7D879E", lid: "#C3CADB", band: "#EEF2FA", bandDark: "#B8C0D4", gem: "#7AB9FF" },
   billionaire: { wood: "#22B35E", woodDark: "#137A3D", lid: "#39CC75", band: "#FFD23F", bandDark: "#D9A400", gem: "#FFFFFF" },
@@ -28,9 +38,7 @@ function chestGlow(kind) {
 }
 
 function openChest(kind) {
-  return () =>
-    `${chestGlow(kind)}<defs><filter id="tint_${kind}" color-interpolation-filters="sRGB">${CHEST_FILTERS[kind]}</filter></defs>` +
-    emoji("treasure-chest", 8, 8, 112, { filter: `tint_${kind}` });
+  return () => chestGlow(kind) + emoji("treasure-chest", 8, 8, 112, { fills: openChestFills(kind) });
 }
 
 function closedChest(kind) {
