@@ -40,7 +40,7 @@ make_correct() {
     parts+=("$work/cp$i.wav")
     i=$((i + 1))
   done
-  sox -m "${parts[@]}" "$work/correct.wav" trim 0 0.45 fade q 0 0.45 0.12 gain -n -9
+  sox -m "${parts[@]}" "$work/correct.wav" trim 0 0.45 fade q 0 0.45 0.12 lowpass 4500 gain -n -9
   sox "$work/correct.wav" "$out/correct.wav"
 }
 
@@ -96,10 +96,20 @@ make_music() {
   sox "$work/wet.wav" -C 4 "$out/music.ogg" fade q 0.005 -0 0.005
 }
 
+# check FILE MIN MAX: the file lasts between MIN and MAX seconds.
+check_length() {
+  local seconds
+  seconds="$(soxi -D "$out/$1")"
+  printf '%s  %ss\n' "$1" "$seconds"
+  awk -v s="$seconds" -v lo="$2" -v hi="$3" 'BEGIN { exit !(s >= lo && s <= hi) }' ||
+    { echo "$1 should last $2 to $3 s" >&2; exit 1; }
+}
+
 make_click
 make_correct
 make_wrong
 make_music
-for f in "$out"/*; do
-  printf '%s  %ss\n' "$(basename "$f")" "$(soxi -D "$f")"
-done
+check_length click.wav 0.02 0.5
+check_length correct.wav 0.1 0.5
+check_length wrong.wav 0.1 0.5
+check_length music.ogg 20 30
