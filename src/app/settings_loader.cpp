@@ -4,7 +4,6 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 #include <limits>
 #include <variant>
@@ -259,9 +258,10 @@ bool Validate(Settings& settings, std::string& error)
         error = "--width and --height must be at least 1";
         return false;
     }
+    // A day at most, so the time-outs always fit the clients' millisecond counts.
     for (double seconds : {settings.connectTimeoutSeconds, settings.requestTimeoutSeconds}) {
-        if (!std::isfinite(seconds) || seconds < 0) {
-            error = "--connect-timeout and --request-timeout must be 0 or more seconds";
+        if (!(seconds >= 0 && seconds <= 86400)) {
+            error = "--connect-timeout and --request-timeout must be 0 to 86400 seconds";
             return false;
         }
     }

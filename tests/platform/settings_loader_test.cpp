@@ -102,6 +102,8 @@ TEST_F(SettingsLoaderTest, BadInputIsAUsageErrorNamingTheProblem)
         {"", {"--width", "wide"}, "wide"},
         {"", {"--width", "0"}, "--width"},
         {"", {"--connect-timeout", "-1"}, "--connect-timeout"},
+        {"", {"--request-timeout", "1e300"}, "--request-timeout"},
+        {"[network]\nrequest_timeout = nan\n", {}, "--request-timeout"},
         {"", {"--safe-area-left", "-5"}, "safe area"},
         {"", {"--cloud-url", "http://cloud.test/docs"}, "--cloud-url must end in \"/\""},
         {"", {"--server", "pictures.test"}, "--server"},
