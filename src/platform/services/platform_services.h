@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/audio.h"
 #include "platform/services/device.h"
 #include "platform/services/download_client.h"
 #include "platform/services/file_system.h"
@@ -22,6 +23,7 @@ struct PlatformServices {
     Share* share = nullptr;
     UrlOpener* urlOpener = nullptr;
     ScreenCapture* screenCapture = nullptr;
+    Audio* audio = nullptr;
 
     // The frame loop calls this once a frame so finished transfers complete on the game thread.
     void Poll()
