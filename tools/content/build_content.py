@@ -118,7 +118,8 @@ def emoji_picture(emoji, caption, folder):
         return document(card + inner_svg(emoji_file(emoji), 76, 76, 360, 360))
     art_size = 300 - 50 * max(0, len(lines) - 1)
     art = inner_svg(emoji_file(emoji), (SIZE - art_size) // 2, 36, art_size, art_size)
-    font_size = 40 if max(len(line) for line in lines) <= 20 else 32
+    # Bold DejaVu letters are about 0.62 em wide on average; the longest line must fit the card.
+    font_size = min(40, int((SIZE - 56) / (0.62 * max(len(line) for line in lines))))
     top = 36 + art_size + 30 + font_size
     text = "".join(
         f'<text x="{SIZE // 2}" y="{top + i * (font_size + 12)}" text-anchor="middle"'
