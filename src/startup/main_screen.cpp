@@ -1,0 +1,54 @@
+#include "startup/main_screen.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/database_entity.h"
+#include "platform/engine/node.h"
+#include "platform/services/service_locator.h"
+#include "screens/ui_manager.h"
+#include "startup/cloud_save.h"
+#include "startup/game_config.h"
+
+void MainScreen::OnShown() { StartCoroutine(DetectCountry()); }
+
+void MainScreen::OnHidden() { CloudSave::PostAllData(); }
+
+void MainScreen::OnClick_Start()
+{
+    UIManager::Instance->Interstitial();
+    StartCoroutine(start());
+}
+
+void MainScreen::OnClick_Setting() { StartCoroutine(Setting()); }
+
+engine::Routine MainScreen::start()
+{
+    co_await engine::WaitForSeconds{UIManager::animDuration};
+    UIManager::Instance->MainScreen->Hide();
+    UIManager::Instance->LevelScreen->Show();
+}
+
+engine::Routine MainScreen::Setting()
+{
+    co_await engine::WaitForSeconds{UIManager::animDuration};
+    UIManager::Instance->SettingScreen->Show();
+}
+
+engine::Routine MainScreen::DetectCountry()
+{
+    auto request = services::ServiceLocator::Get().http->Get(GameConfig::Current().geoUrl + "/json");
+    services::HttpResponse response = co_await request;
+    if (response.Failed()) co_return;
+    std::optional<Country> answer = ReadCountry(response.body);
+    if (answer) DatabaseEntity::set_isIndian(answer->country == "India");
+}
+
+std::optional<Country> MainScreen::ReadCountry(const std::string& body)
+{
+    nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    Country answer;
+    auto country = json.find("country");
+    if (country != json.end() && country->is_string()) answer.country = country->get<std::string>();
+    return answer;
+}
