@@ -143,6 +143,10 @@ def flag_picture(code):
 def logo_picture(slug):
     icons = json.loads((MODULES / "simple-icons" / "data" / "simple-icons.json").read_text())
     icon = next(i for i in icons if i["slug"] == slug)
+    # A few icons carry a licence of their own instead of the package's CC0.
+    licence = icon.get("license", {}).get("type", "CC0-1.0")
+    if licence != "CC0-1.0":
+        sys.exit(f"logo {slug} is under {licence}, not CC0-1.0")
     colour = "#" + icon["hex"]
     red, green, blue = (int(icon["hex"][i:i + 2], 16) for i in (0, 2, 4))
     light = 0.2126 * red + 0.7152 * green + 0.0722 * blue > 200
