@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     Question bank;
     std::string error;
     if (!Question::Load(bankPath, bank, error)) {
-        std::cerr << bankPath << ": " << error << "\n";
+        std::cerr << error << "\n";
         return 2;
     }
     auto problems = BankValidator(pictureRoot).Check(bank);
