@@ -131,6 +131,8 @@ def emoji_picture(emoji, caption, folder):
 
 def flag_picture(code):
     path = MODULES / "svg-country-flags" / "svg" / f"{code.lower()}.svg"
+    if not path.exists():
+        sys.exit(f"no flag with the code {code!r}")
     view_box = re.search(r'viewBox="([^"]+)"', path.read_text(encoding="utf-8")).group(1)
     width, height = (float(v) for v in view_box.replace(",", " ").split()[2:4])
     inner_height = round((SIZE - 8) * height / width)
@@ -142,7 +144,9 @@ def flag_picture(code):
 
 def logo_picture(slug):
     icons = json.loads((MODULES / "simple-icons" / "data" / "simple-icons.json").read_text())
-    icon = next(i for i in icons if i["slug"] == slug)
+    icon = next((i for i in icons if i["slug"] == slug), None)
+    if icon is None:
+        sys.exit(f"no brand icon with the slug {slug!r}")
     # A few icons carry a licence of their own instead of the package's CC0.
     licence = icon.get("license", {}).get("type", "CC0-1.0")
     if licence != "CC0-1.0":
