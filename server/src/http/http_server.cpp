@@ -1,6 +1,6 @@
 #include "http/http_server.h"
 
-#include <boost/asio/strand.hpp>
+#include <boost/asio/post.hpp>
 
 #include "http/http_session.h"
 
@@ -13,13 +13,20 @@ namespace {
 // Requests still in flight after this long at shutdown are cut off.
 constexpr auto kDrainTimeout = std::chrono::seconds(10);
 
+std::vector<std::unique_ptr<asio::io_context>> MakeLoops(int count) {
+    std::vector<std::unique_ptr<asio::io_context>> loops;
+    for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<asio::io_context>(1));
+    return loops;
+}
+
 } // namespace
 
 HttpServer::HttpServer(Router& router, AccessLog access_log, int threads)
     : router_(router),
       access_log_(access_log),
-      thread_count_(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency())),
-      acceptor_(asio::make_strand(io_)) {}
+      thread_count_(threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))),
+      loops_(MakeLoops(thread_count_)),
+      acceptor_(*loops_.front()) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
@@ -36,12 +43,16 @@ Status HttpServer::Start(const std::string& host, std::uint16_t port) {
     port_ = acceptor_.local_endpoint().port();
 
     Accept();
-    for (int i = 0; i < thread_count_; ++i) threads_.emplace_back([this] { io_.run(); });
+    for (auto& loop : loops_) {
+        keep_running_.push_back(asio::make_work_guard(*loop));
+        threads_.emplace_back([&loop = *loop] { loop.run(); });
+    }
     return Status::OK();
 }
 
 void HttpServer::Accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](boost::system::error_code error, asio::ip::tcp::socket socket) {
+    asio::io_context& loop = *loops_[next_loop_++ % loops_.size()];
+    acceptor_.async_accept(loop, [this](boost::system::error_code error, asio::ip::tcp::socket socket) {
         if (error || stopping_) return;  // closed at shutdown
         std::uint64_t id = next_session_id_++;
         auto session = std::make_shared<HttpSession>(std::move(socket), *this, id);
@@ -79,7 +90,8 @@ void HttpServer::Stop() {
             if (auto session = weak.lock()) session->Shutdown();
         sessions_changed_.wait_for(lock, kDrainTimeout, [this] { return sessions_.empty(); });
     }
-    io_.stop();
+    keep_running_.clear();
+    for (auto& loop : loops_) loop->stop();
     for (auto& thread : threads_) thread.join();
     threads_.clear();
 }

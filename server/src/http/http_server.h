@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
@@ -21,7 +22,8 @@ namespace trivexa::server {
 
 class HttpSession;
 
-// HTTP/1.1 with keep-alive on a pool of threads, one per core by default.
+// HTTP/1.1 with keep-alive on a pool of threads, one per core by default. Each thread runs its
+// own event loop; accepted connections are dealt out to them in turn.
 class HttpServer {
 public:
     HttpServer(Router& router, AccessLog access_log, int threads);
@@ -52,7 +54,9 @@ private:
     std::mutex sessions_mutex_;
     std::condition_variable sessions_changed_;
     std::unordered_map<std::uint64_t, std::weak_ptr<HttpSession>> sessions_;
-    boost::asio::io_context io_;
+    std::vector<std::unique_ptr<boost::asio::io_context>> loops_;
+    std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keep_running_;
+    size_t next_loop_ = 0;
     boost::asio::ip::tcp::acceptor acceptor_;
     std::vector<std::thread> threads_;
     std::uint16_t port_ = 0;

@@ -1,7 +1,5 @@
 #include "routes/picture_route.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -60,10 +58,16 @@ Response PictureRoute::Handle(const Request& request, std::string_view folder_an
     if (!decoded || !IsPlainName(folder) || !IsPlainName(name) || !name.ends_with(".png"))
         return TextResponse(request, http::status::bad_request, "picture path must be <folder>/<name>.png\n");
 
-    std::filesystem::path file = Resolve(folder, name);
-    if (file.empty()) return NotFound(request);
-    std::shared_ptr<const Picture> picture = Load(file);
-    if (!picture) return NotFound(request);
+    std::string key = folder + '/' + name;
+    struct stat info {};
+    if (root_.empty() || ::stat((root_ / key).c_str(), &info) != 0) return NotFound(request);
+    std::shared_ptr<const Picture> picture = Cached(key, info);
+    if (!picture) {
+        std::filesystem::path file = Resolve(folder, name);
+        if (file.empty()) return NotFound(request);
+        picture = Load(key, file);
+        if (!picture) return NotFound(request);
+    }
 
     bool unchanged = request.count(http::field::if_none_match)
                          ? request[http::field::if_none_match].find(picture->etag) != std::string_view::npos ||
@@ -92,17 +96,31 @@ std::filesystem::path PictureRoute::Resolve(std::string_view folder, std::string
     return file;
 }
 
-std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(const std::filesystem::path& file) {
+namespace {
+
+std::int64_t MtimeNs(const struct stat& info) {
+    return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+// The cached copy, if it is still the very file that was checked when it was read.
+std::shared_ptr<const PictureRoute::Picture> PictureRoute::Cached(const std::string& key, const struct stat& info) {
+    std::shared_lock lock(cache_mutex_);
+    auto found = cache_.find(key);
+    if (found == cache_.end()) return nullptr;
+    const Picture& p = *found->second;
+    bool same = p.device == info.st_dev && p.inode == info.st_ino &&
+                p.size == static_cast<std::uintmax_t>(info.st_size) && p.mtime_ns == MtimeNs(info);
+    return same ? found->second : nullptr;
+}
+
+std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(const std::string& key,
+                                                                const std::filesystem::path& file) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) return nullptr;
-    std::int64_t mtime_ns = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    std::int64_t mtime_ns = MtimeNs(info);
     std::uintmax_t size = static_cast<std::uintmax_t>(info.st_size);
-    {
-        std::shared_lock lock(cache_mutex_);
-        auto found = cache_.find(file.native());
-        if (found != cache_.end() && found->second->size == size && found->second->mtime_ns == mtime_ns)
-            return found->second;
-    }
 
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
@@ -112,6 +130,8 @@ std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(const std::files
     picture->size = size;
     picture->mtime_ns = mtime_ns;
     picture->mtime = info.st_mtim.tv_sec;
+    picture->device = info.st_dev;
+    picture->inode = info.st_ino;
     picture->etag = MakeEtag(size, mtime_ns);
     picture->last_modified = FormatHttpDate(info.st_mtim.tv_sec);
 
@@ -120,7 +140,7 @@ std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(const std::files
         cache_.clear();
         cached_bytes_ = 0;
     }
-    auto& slot = cache_[file.native()];
+    auto& slot = cache_[key];
     if (slot) cached_bytes_ -= slot->size;
     slot = picture;
     cached_bytes_ += size;

@@ -189,7 +189,40 @@ Status SqliteStore::Get(std::string_view id, std::string* document) {
 }
 
 Status SqliteStore::Put(std::string_view id, std::string_view document) {
+    PendingPut mine{id, document, Status::OK(), false};
+    std::unique_lock lock(puts_mutex_);
+    queued_puts_.push_back(&mine);
+    while (!mine.done) {
+        if (committing_puts_) {
+            puts_done_.wait(lock);
+            continue;
+        }
+        // No commit under way: this caller commits everything queued so far, its own write included.
+        committing_puts_ = true;
+        std::vector<PendingPut*> batch;
+        batch.swap(queued_puts_);
+        lock.unlock();
+        CommitPuts(batch);
+        lock.lock();
+        for (PendingPut* put : batch) put->done = true;
+        committing_puts_ = false;
+        puts_done_.notify_all();
+    }
+    return mine.status;
+}
+
+void SqliteStore::CommitPuts(const std::vector<PendingPut*>& batch) {
     std::lock_guard lock(writer_mutex_);
+    Status status = writer_->Exec("BEGIN IMMEDIATE");
+    for (size_t i = 0; status.ok() && i < batch.size(); ++i) status = PutOne(batch[i]->id, batch[i]->document);
+    if (status.ok()) status = writer_->Exec("COMMIT");
+    if (status.ok()) return;
+    // One failed write must not fail the others: undo, then write each alone for its own answer.
+    writer_->Exec("ROLLBACK");
+    for (PendingPut* put : batch) put->status = PutOne(put->id, put->document);
+}
+
+Status SqliteStore::PutOne(std::string_view id, std::string_view document) {
     std::unique_ptr<Statement> stmt;
     Status status = writer_->Prepare(
         "INSERT INTO documents (id, body, updated_at) VALUES (?, ?, ?) "

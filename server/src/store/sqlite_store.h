@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,7 +11,9 @@
 namespace trivexa::server {
 
 // The embedded default: one SQLite file in WAL mode. Writes go through one connection in turn;
-// reads use a pool of connections and run beside them.
+// reads use a pool of connections and run beside them. Document writes that arrive while a
+// commit is under way are committed together in the next transaction (group commit), and each
+// caller returns only after the commit holding its write.
 class SqliteStore : public Store {
 public:
     // Opens (and creates when missing) the database file.
@@ -36,9 +39,22 @@ private:
     template <typename Fn>
     Status WithReader(Fn&& fn);
 
+    struct PendingPut {
+        std::string_view id;
+        std::string_view document;
+        Status status;
+        bool done = false;
+    };
+    void CommitPuts(const std::vector<PendingPut*>& batch);
+    Status PutOne(std::string_view id, std::string_view document);
+
     std::string path_;
     std::mutex writer_mutex_;
     std::unique_ptr<Connection> writer_;
+    std::mutex puts_mutex_;
+    std::condition_variable puts_done_;
+    std::vector<PendingPut*> queued_puts_;
+    bool committing_puts_ = false;
     std::mutex readers_mutex_;
     std::vector<std::unique_ptr<Connection>> idle_readers_;
 };
