@@ -14,6 +14,7 @@ HeadlessPlatform::HeadlessPlatform()
     services_.share = &share;
     services_.urlOpener = &urls;
     services_.screenCapture = &capture;
+    services_.audio = &audio;
     services::ServiceLocator::Set(&services_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_file_system.h"
+#include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_services.h"
 #include "platform/headless/scripted_download_client.h"
 #include "platform/headless/scripted_http_client.h"
@@ -27,6 +28,7 @@ public:
     RecordingShare share;
     RecordingUrlOpener urls;
     NoScreenCapture capture;
+    RecordingAudio audio;
 
     services::PlatformServices& Services() { return services_; }
 
