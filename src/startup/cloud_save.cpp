@@ -4,9 +4,12 @@
 
 #include "data/database_entity.h"
 #include "data/record/record_json.h"
+#include "economy/timer.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/node.h"
 #include "platform/services/service_locator.h"
+#include "screens/ui_manager.h"
 #include "startup/game_config.h"
 
 CloudSave* CloudSave::_THIS = nullptr;
@@ -93,6 +96,9 @@ void CloudSave::TakeLoadedDocument(const std::string& body)
     }
     DatabaseEntity::ReplaceRecord(std::move(record));
     loadState_ = LoadState::Decided;
+    // The clocks start as the loading screen hands over; a record that arrives later (a slow
+    // or retried load) would otherwise keep its locks for the whole run.
+    if (UIManager::Instance && !UIManager::Instance->LoadingScreen->ActiveSelf()) Timer::StartAllTimer();
     SendNextSave();
 }
 

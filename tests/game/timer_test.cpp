@@ -105,6 +105,25 @@ TEST(TimerTest, StartOfTheGameResumesTheSavedLocksAndTheAdCooldown)
     EXPECT_EQ(DatabaseEntity::Get_EnergyAdsTimerValue(), 0);
 }
 
+TEST(TimerTest, ARecordLoadedAfterTheMainScreenShowedStillRunsItsLocks)
+{
+    std::string stored = WithCooldown(180, [](nlohmann::json& record) {
+        record["NoOfSubLevel"][0]["LevelTimer"][0]["LevelTime"] = 10;
+    });
+    TestGame game;
+    game.platform.http.On("GET", game.DocumentUrl(), headless::ScriptedHttpClient::Ok(stored));
+    game.platform.http.Hold(true);
+    game.Start();
+    game.driver->Advance(5);
+    ASSERT_TRUE(game.driver->IsShown("MainScreen"));
+
+    game.platform.http.Hold(false);
+    game.driver->Step();
+    EXPECT_EQ(DatabaseEntity::Get_TimerValue(0, 0), 9);
+    AdvanceSeconds(game, 3);
+    EXPECT_EQ(DatabaseEntity::Get_TimerValue(0, 0), 6);
+}
+
 TEST(TimerTest, ALevelOutsideTheRecordEndsItsCountdownWithAnErrorAndChangesNothing)
 {
     std::string stored = WithCooldown(3);
