@@ -5,6 +5,7 @@
 #include "data/database_entity.h"
 #include "platform/engine/node.h"
 #include "platform/services/service_locator.h"
+#include "quiz/sound_manager.h"
 #include "screens/ui_manager.h"
 #include "startup/cloud_save.h"
 #include "startup/game_config.h"
@@ -17,9 +18,14 @@ void MainScreen::OnClick_Start()
 {
     UIManager::Instance->Interstitial();
     StartCoroutine(start());
+    SoundManager::Play_ButtonClick();
 }
 
-void MainScreen::OnClick_Setting() { StartCoroutine(Setting()); }
+void MainScreen::OnClick_Setting()
+{
+    StartCoroutine(Setting());
+    SoundManager::Play_ButtonClick();
+}
 
 engine::Routine MainScreen::start()
 {

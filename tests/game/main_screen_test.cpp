@@ -102,6 +102,7 @@ TEST(MainScreenTest, StartPressedTwiceSwitchesOnceAndAsksForTwoInterstitials)
     game.driver->Advance(0.2);
     game.driver->Tap("MainScreen/Start");
     EXPECT_EQ(interstitials, 2);
+    EXPECT_EQ(game.platform.audio.effects.size(), 2u);
     game.driver->Advance(0.25);
     EXPECT_TRUE(game.driver->IsShown("MainScreen"));
     game.driver->Advance(0.1);
@@ -118,6 +119,8 @@ TEST(MainScreenTest, SettingsOpenOverTheMainScreenAfterTheTransitionDelay)
     TestGame game;
     game.StartAtMainScreen("null");
     game.driver->Tap("MainScreen/Setting");
+    ASSERT_EQ(game.platform.audio.effects.size(), 1u);
+    EXPECT_EQ(game.platform.audio.effects[0].path, "sounds/click.wav");
     game.driver->Advance(0.4);
     EXPECT_FALSE(game.driver->IsShown("SettingScreen"));
     game.driver->Advance(0.2);
