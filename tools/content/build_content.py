@@ -46,8 +46,8 @@ CATEGORIES = [
 ]
 
 CARD_COLOURS = {"Plant": "#eaf6e4", "MUSEUM": "#f3ece0", "IndianHistory": "#fdf0dc",
-                "Food": "#fff4e0", "WorldDiscovery": "#e4f0fa", "Acitivity": "#fbefe6",
-                "AnimalAndWorld": "#eef5e6", "FruitAndWorld": "#dde9f7"}
+                "Food": "#fff4e0", "WorldDiscovery": "#efeaf6", "Acitivity": "#fbefe6",
+                "AnimalAndWorld": "#eef5e6", "FruitAndWorld": "#f7eedd"}
 
 
 def read_rows(name, columns):
