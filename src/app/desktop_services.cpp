@@ -22,9 +22,9 @@ sdl::DesktopDevice::Options DeviceOptionsOf(const Settings& settings, std::vecto
 
 } // namespace
 
-DesktopServices::DesktopServices(const Settings& settings, std::vector<std::string> serverUrls)
-    : files(settings.dataDir),
-      transfers(TimeoutsOf(settings)),
+DesktopServices::DesktopServices(const Settings& settings, services::FileSystem& files,
+                                 std::vector<std::string> serverUrls)
+    : transfers(TimeoutsOf(settings)),
       device(files, DeviceOptionsOf(settings, std::move(serverUrls)))
 {
 }

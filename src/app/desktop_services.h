@@ -15,9 +15,8 @@ namespace app {
 class DesktopServices {
 public:
     // `serverUrls` are the addresses the game will talk to (for the reachability check).
-    DesktopServices(const Settings& settings, std::vector<std::string> serverUrls);
+    DesktopServices(const Settings& settings, services::FileSystem& files, std::vector<std::string> serverUrls);
 
-    sdl::DesktopFileSystem files;
     sdl::CurlTransfers transfers;
     sdl::CurlHttpClient http{transfers};
     sdl::CurlDownloadClient downloads{transfers};

@@ -1,7 +1,3 @@
-#include <iostream>
+#include "app/game_app.h"
 
-int main()
-{
-    std::cout << "Trivexa\n";
-    return 0;
-}
+int main(int argc, char** argv) { return app::GameApp::Run(argc, argv); }
