@@ -1,0 +1,73 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/engine/geometry.h"
+#include "platform/sdl/font_cache.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/shape_painter.h"
+#include "platform/sdl/text_painter.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace engine {
+class Node;
+class Scene;
+}
+
+namespace ui {
+class Image;
+class InputField;
+class RawImage;
+class Text;
+}
+
+namespace sdl {
+
+class SdlToast;
+
+// Draws the node tree: each shown node's pictures and texts, then its children, so children
+// lie above their parent and later siblings above earlier ones. Buttons are drawn darker
+// while pressed and faded while disabled; a focused input field shows a blinking caret.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, std::string assetsDir);
+
+    void Draw(engine::Scene& scene, const Letterbox& fit);
+    // The overlay pass: what the platform draws above the game.
+    void DrawToast(const SdlToast& toast, const Letterbox& fit);
+    void EndFrame() { texts_.EndFrame(); }
+
+    TextureCache& Textures() { return textures_; }
+
+private:
+    // How a subtree is modulated (pressed and disabled buttons).
+    struct Tint {
+        float shade = 1;
+        float alpha = 1;
+        bool grey = false;
+    };
+
+    void DrawNode(const engine::Node& node, Tint tint, const ui::InputField* field);
+    void DrawImage(const ui::Image& image, const engine::Rect& box, Tint tint);
+    void DrawPanel(const ui::Image& image, const engine::Rect& box, Tint tint);
+    void DrawSprite(const ui::Image& image, SDL_Texture* texture, const engine::Rect& box, Tint tint);
+    void DrawRawImage(const ui::RawImage& raw, const engine::Rect& box, Tint tint);
+    void DrawText(const ui::Text& label, const engine::Node& node, const engine::Rect& box, Tint tint,
+                  const ui::InputField* field);
+    void DrawCaret(const TextEnd& end, SDL_Color color);
+    // Limits drawing to the part of `box` a horizontal or vertical fill leaves (and the viewport).
+    void ClipToFill(const ui::Image& image, const engine::Rect& box);
+    void ResetClip();
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    FontCache fonts_;
+    ShapePainter shapes_;
+    TextPainter texts_;
+    Letterbox fit_;
+    SDL_Rect viewport_{};
+};
+
+} // namespace sdl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/engine/geometry.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/ui/text.h"
+
+namespace sdl {
+
+class FontCache;
+
+// Where a drawn text ends: the caret goes there.
+struct TextEnd {
+    engine::Vec2 at;  // top of the caret, output pixels
+    float height = 0;
+};
+
+// Draws labels through SDL_ttf. Each laid-out, rendered block is kept while it is drawn, so
+// a steady screen costs one texture copy per label.
+class TextPainter {
+public:
+    TextPainter(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+    // Draws `content` with the label's type and alignment inside `box` (output pixels).
+    TextEnd Draw(const ui::Text& label, const std::string& content, const engine::Rect& box, float scale,
+                 SDL_Color color);
+    // Forgets the blocks that were not drawn for a while.
+    void EndFrame();
+
+private:
+    struct Block {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        engine::Vec2 end;  // relative to the block's top-left corner
+        int lineHeight = 0;
+        long lastDrawn = 0;
+    };
+
+    Block& BlockFor(const ui::Text& label, const std::string& content, const engine::Rect& box, float scale);
+    Block Render(const ui::Text& label, const std::string& content, const engine::Rect& box, float scale);
+
+    SDL_Renderer* renderer_;
+    FontCache& fonts_;
+    std::unordered_map<std::string, Block> blocks_;
+    long frame_ = 0;
+};
+
+} // namespace sdl
