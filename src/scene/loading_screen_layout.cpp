@@ -74,7 +74,7 @@ void LoadingScreenLayout::Build(engine::Node& screen)
     Picture(screen, "ui/backgrounds/menu.png").preserveAspect = false;
 
     engine::Node& title = screen.AddChild("Title");
-    title.rect.Place({0.5f, 0.5f}, {0, -260}, {900, 338});
+    title.rect.Place({0.5f, 0.5f}, {0, -420}, {960, 360});  // where the main screen has it
     Picture(title, "ui/title.png");
 
     auto& loading = screen.Add<LoadingScreen>();
