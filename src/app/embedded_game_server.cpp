@@ -5,11 +5,31 @@
 #include "platform/engine/log.h"
 
 namespace app {
+namespace {
+
+void CopyAdIdentifiers(const Settings& settings, GameConfig& config)
+{
+    config.adBannerId = settings.adBannerId;
+    config.adInterstitialId = settings.adInterstitialId;
+    config.adRewardedId = settings.adRewardedId;
+    config.adTestDeviceId = settings.adTestDeviceId;
+    config.videoGameId = settings.videoGameId;
+    config.videoInterstitialPlacement = settings.videoInterstitialPlacement;
+    config.videoRewardedPlacement = settings.videoRewardedPlacement;
+    config.rewardedVideoGameId = settings.rewardedVideoGameId;
+    config.placeholderAppId = settings.placeholderAppId;
+    config.placeholderBannerId = settings.placeholderBannerId;
+    config.placeholderInterstitialId = settings.placeholderInterstitialId;
+    config.placeholderRewardedId = settings.placeholderRewardedId;
+}
+
+} // namespace
 
 bool EmbeddedGameServer::Configure(const Settings& settings, const std::string& dataPath, GameConfig& config,
                                    std::string& error)
 {
     config.storeUrl = settings.storeUrl;
+    CopyAdIdentifiers(settings, config);
     bool needed = settings.useEmbeddedServer || settings.serverUrl.empty() || settings.cloudUrl.empty() ||
                   settings.geoUrl.empty();
     std::string local;

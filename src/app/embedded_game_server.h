@@ -8,8 +8,8 @@
 
 namespace app {
 
-// Fills the game's addresses from the settings, starting the local game server in-process
-// for whichever address the settings leave to it.
+// Fills the game's addresses and identifiers from the settings, starting the local game server
+// in-process for whichever address the settings leave to it.
 class EmbeddedGameServer {
 public:
     // False (with the reason) when the local server was needed and could not start.

@@ -13,14 +13,19 @@ struct GameConfig {
     std::string geoUrl = "http://127.0.0.1:8080/geo";
     // The store page the rate button opens.
     std::string storeUrl = "https://trivexa.example/store";
-    // Advertising identifiers.
-    std::string adAppId = "trivexa-ads-app";
-    std::string adBannerId = "trivexa-banner";
-    std::string adInterstitialId = "trivexa-interstitial";
-    std::string adRewardedId = "trivexa-rewarded";
-    std::string videoAdAppId = "trivexa-video-app";
-    std::string videoAdPlacementId = "trivexa-video";
-    std::string videoAdRewardedPlacementId = "trivexa-rewarded-video";
+    // Advertising identifiers, from the program's settings.
+    std::string adBannerId;
+    std::string adInterstitialId;
+    std::string adRewardedId;
+    std::string adTestDeviceId;
+    std::string videoGameId;
+    std::string videoInterstitialPlacement;
+    std::string videoRewardedPlacement;
+    std::string rewardedVideoGameId;
+    std::string placeholderAppId;
+    std::string placeholderBannerId;
+    std::string placeholderInterstitialId;
+    std::string placeholderRewardedId;
 
     static GameConfig& Current();
 };
