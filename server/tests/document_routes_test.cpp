@@ -61,6 +61,15 @@ TEST_P(DocumentRoutesTest, BodyLimitIsOneMebibyte) {
     EXPECT_EQ(client_->Get("/players/dev.json").body(), kept);
 }
 
+TEST_P(DocumentRoutesTest, ExpectContinueGetsTheGoAhead) {
+    std::string body = Record(1);
+    std::string reply = client_->SendRaw("PUT /players/dev.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                                         "Expect: 100-continue\r\nContent-Length: " +
+                                         std::to_string(body.size()) + "\r\n\r\n" + body);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 204")) << reply;
+    EXPECT_EQ(client_->Get("/players/dev.json").body(), body);
+}
+
 TEST_P(DocumentRoutesTest, OtherMethodsAreNotAllowed) {
     auto answer = client_->Send(http::verb::delete_, "/players/dev.json");
     EXPECT_EQ(answer.result_int(), 405);

@@ -46,8 +46,25 @@ void HttpSession::Read() {
     parser_.emplace();
     parser_->body_limit(ServerSettings::kMaxBodyBytes);
     stream_.expires_after(kIdleTimeout);
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
+    http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, size_t) {
+        self->OnHeader(error);
+    });
+}
+
+// A client that sent "Expect: 100-continue" waits for the go-ahead before it sends the body.
+void HttpSession::OnHeader(beast::error_code error) {
+    if (error) return OnRead(error);
+    auto read_body = [self = shared_from_this()](beast::error_code error, size_t) {
+        if (error) return self->OnRead(error);
+        http::async_read(self->stream_, self->buffer_, *self->parser_,
+                         [self](beast::error_code error, size_t) { self->OnRead(error); });
+    };
+    if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+        continue_.emplace(http::status::continue_, parser_->get().version());
+        http::async_write(stream_, *continue_, read_body);
+    } else {
+        read_body(beast::error_code(), 0);
+    }
 }
 
 void HttpSession::OnRead(beast::error_code error) {

@@ -27,6 +27,7 @@ public:
 
 private:
     void Read();
+    void OnHeader(boost::beast::error_code error);
     void OnRead(boost::beast::error_code error);
     void Answer(Response response);
     void OnWrite(boost::beast::error_code error, bool close);
@@ -36,6 +37,7 @@ private:
     boost::beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::optional<Response> response_;
+    std::optional<http::response<http::empty_body>> continue_;
     HttpServer& server_;
     std::uint64_t id_;
     std::string remote_;
