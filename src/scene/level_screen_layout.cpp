@@ -4,7 +4,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
-#include "platform/ui/horizontal_layout_group.h"
+#include "platform/engine/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scene/wallet_bar.h"
@@ -71,11 +71,14 @@ void CategoryButton(engine::Node& grid, LevelScreen& screen, int number)
     node.Add<ui::Button>().AddListener([&screen, index] { screen.OnClick_CategoryItem(index); });
 }
 
-// A labelled tile of the bottom row: icon above, word below.
-ui::Button& SideButton(engine::Node& row, const char* name, const char* icon, const char* word)
+// A labelled tile of the bottom row (icon above, word below), the `slot`-th from the left.
+ui::Button& SideButton(engine::Node& screen, int slot, const char* name, const char* icon, const char* word)
 {
-    engine::Node& node = row.AddChild(name);
-    node.rect.sizeDelta = {230, 200};
+    constexpr float width = 230;
+    constexpr float gap = 30;
+    constexpr float left = (engine::Scene::kReferenceWidth - 4 * width - 3 * gap) / 2;
+    engine::Node& node = screen.AddChild(name);
+    node.rect.Place({0, 1}, {left + slot * (width + gap), -50}, {width, 200});
     auto& face = node.Add<ui::Image>();
     face.color = kPanel;
     face.cornerRadius = 40;
@@ -91,13 +94,16 @@ ui::Button& SideButton(engine::Node& row, const char* name, const char* icon, co
 
 void BottomRow(engine::Node& screen, LevelScreen& level)
 {
-    engine::Node& row = screen.AddChild("Actions");
-    row.rect.StretchWidth(1, -50, 200, 30, 30);
-    row.Add<ui::HorizontalLayoutGroup>().spacing = 30;
-    SideButton(row, "Shop", "ui/shop.png", "Shop").AddListener([&level] { level.OnClick_Shop(); });
-    SideButton(row, "Scratch", "ui/scratch_card.png", "Scratch").AddListener([&level] { level.OnClick_Scratch(); });
-    SideButton(row, "Chest", "ui/chest_golden_closed.png", "Chests").AddListener([&level] { level.OnClick_Chest(); });
-    SideButton(row, "Achieve", "ui/achievements.png", "Medals").AddListener([&level] { level.OnClick_Achieve(); });
+    SideButton(screen, 0, "Shop", "ui/shop.png", "Shop").AddListener([&level] { level.OnClick_Shop(); });
+    SideButton(screen, 1, "Scratch", "ui/scratch_card.png", "Scratch").AddListener([&level] {
+        level.OnClick_Scratch();
+    });
+    SideButton(screen, 2, "Chest", "ui/chest_golden_closed.png", "Chests").AddListener([&level] {
+        level.OnClick_Chest();
+    });
+    SideButton(screen, 3, "Achieve", "ui/achievements.png", "Medals").AddListener([&level] {
+        level.OnClick_Achieve();
+    });
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "ads/ad_service.h"
+#include "screens/ui_manager.h"
+#include "test_game.h"
+
+namespace screens_test {
+
+// From the main screen to the category screen, as a player gets there.
+inline void TapStart(TestGame& game)
+{
+    game.driver->Tap("MainScreen/Start");
+    game.driver->Advance(UIManager::animDuration);
+}
+
+inline void StartAtCategoryScreen(TestGame& game, const std::string& storedRecord = "null")
+{
+    game.StartAtMainScreen(storedRecord);
+    TapStart(game);
+}
+
+// Counts the interstitial requests raised from now on.
+inline int& CountInterstitials()
+{
+    static int count;
+    count = 0;
+    AdService::ShowInterstitialAction.Subscribe([] { ++count; });
+    return count;
+}
+
+inline int PutCount(const TestGame& game) { return game.platform.http.CountRequests("PUT", game.DocumentUrl()); }
+
+inline std::string LastEffect(const TestGame& game) { return game.platform.audio.CurrentEffect(); }
+
+inline std::string Row(int number, const std::string& part = "")
+{
+    std::string path = "SubLevelScreen/List/" + std::to_string(number);
+    return part.empty() ? path : path + "/" + part;
+}
+
+} // namespace screens_test
