@@ -1,0 +1,212 @@
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/ui/button.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/texture.h"
+#include "sdl_offscreen_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+
+constexpr Color kBlue = Color::Hex(0x2040C0);
+constexpr Color kRed = Color::Hex(0xE02020);
+constexpr Color kGreen = Color::Hex(0x20C040);
+constexpr Color kBars = Color::Hex(0x1E1740);
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SdlSceneRendererTest : public SdlOffscreenTest {
+protected:
+    SdlSceneRendererTest() { scene.Root().Add<ui::Image>().color = kBlue; }
+};
+
+TEST_F(SdlSceneRendererTest, ScreenshotIsAPngOfTheWindowShowingThePanelAtItsPlace)
+{
+    Panel(scene.Root(), "Red", {100, 200, 400, 300}, kRed);
+    Frame();
+    std::string path = ::testing::TempDir() + "/sdl_screenshot.png";
+    std::string error;
+    ASSERT_TRUE(backend.SaveScreenshot(path, error)) << error;
+
+    sdl::SurfacePtr shot = DecodePng(ReadFile(path));
+    std::remove(path.c_str());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, kWidth);
+    EXPECT_EQ(shot->h, kHeight);
+    // The reference rect (100, 200, 400, 300) lands at half size on the 540 x 960 frame.
+    EXPECT_TRUE(Near(PixelOf(shot.get(), 150, 175), kRed)) << PixelOf(shot.get(), 150, 175);
+    EXPECT_TRUE(Near(PixelOf(shot.get(), 52, 102), kRed)) << PixelOf(shot.get(), 52, 102);
+    EXPECT_TRUE(Near(PixelOf(shot.get(), 48, 175), kBlue)) << PixelOf(shot.get(), 48, 175);
+    EXPECT_TRUE(Near(PixelOf(shot.get(), 150, 252), kBlue)) << PixelOf(shot.get(), 150, 252);
+}
+
+TEST_F(SdlSceneRendererTest, ScreenshotBeforeAnyFrameIsRefused)
+{
+    std::string error;
+    EXPECT_FALSE(backend.SaveScreenshot(::testing::TempDir() + "/never.png", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(SdlSceneRendererTest, ChildrenAndLaterSiblingsAreDrawnAbove)
+{
+    engine::Node& first = Panel(scene.Root(), "First", {0, 0, 600, 600}, kRed);
+    Panel(first, "Child", {100, 100, 200, 200}, kGreen);
+    Panel(scene.Root(), "Second", {400, 400, 400, 400}, kGreen);
+    engine::Node& hidden = Panel(scene.Root(), "Hidden", {0, 0, 1080, 1920}, kRed);
+    hidden.Hide();
+    Frame();
+    EXPECT_TRUE(Near(PixelAtReference(200, 200), kGreen));  // child over parent
+    EXPECT_TRUE(Near(PixelAtReference(500, 500), kGreen));  // later sibling over earlier
+    EXPECT_TRUE(Near(PixelAtReference(50, 50), kRed));
+    EXPECT_TRUE(Near(PixelAtReference(900, 1500), kBlue));  // hidden nodes draw nothing
+}
+
+TEST_F(SdlSceneRendererTest, FilledPanelsShowOnlyTheirFilledPart)
+{
+    struct Case {
+        ui::FillMethod method;
+        float amount;
+        engine::Vec2 filled;
+        engine::Vec2 empty;
+    };
+    // A 400 x 400 panel at (200, 200): points given relative to its top-left corner.
+    const Case cases[] = {
+        {ui::FillMethod::Horizontal, 0.5f, {100, 200}, {300, 200}},  // from the left
+        {ui::FillMethod::Vertical, 0.25f, {200, 350}, {200, 250}},   // from the bottom
+        {ui::FillMethod::Radial, 0.25f, {300, 100}, {100, 300}},     // clockwise from 12 o'clock
+        {ui::FillMethod::Radial, 0.75f, {100, 300}, {100, 100}},
+        {ui::FillMethod::Horizontal, 0.0f, {0, 0}, {200, 200}},
+    };
+    engine::Node& panel = Panel(scene.Root(), "Fill", {200, 200, 400, 400}, kRed);
+    auto& image = panel.Require<ui::Image>();
+    for (const Case& c : cases) {
+        image.fillMethod = c.method;
+        image.fillAmount = c.amount;
+        Frame();
+        if (c.amount > 0) {
+            EXPECT_TRUE(Near(PixelAtReference(200 + c.filled.x, 200 + c.filled.y), kRed))
+                << static_cast<int>(c.method) << " " << c.amount;
+        }
+        EXPECT_TRUE(Near(PixelAtReference(200 + c.empty.x, 200 + c.empty.y), kBlue))
+            << static_cast<int>(c.method) << " " << c.amount;
+    }
+}
+
+TEST_F(SdlSceneRendererTest, PressedButtonsAreDarkerAndDisabledOnesFaded)
+{
+    auto button = [&](const std::string& name, float x) -> ui::Button& {
+        engine::Node& node = Panel(scene.Root(), name, {x, 100, 200, 200}, kRed);
+        return node.Add<ui::Button>();
+    };
+    button("Normal", 0);
+    button("Pressed", 300).pressed = true;
+    button("Disabled", 600).interactable = false;
+    Frame();
+    SDL_Color normal = PixelAtReference(100, 200);
+    SDL_Color pressed = PixelAtReference(400, 200);
+    SDL_Color disabled = PixelAtReference(700, 200);
+    EXPECT_TRUE(Near(normal, kRed));
+    EXPECT_LT(pressed.r, normal.r - 20);
+    EXPECT_LE(pressed.g, normal.g);
+    // Faded towards grey and the blue behind it.
+    EXPECT_LT(disabled.r, normal.r - 40);
+    EXPECT_GT(disabled.b, normal.b + 40);
+}
+
+TEST_F(SdlSceneRendererTest, TextIsDrawnInsideItsRectInItsColour)
+{
+    engine::Node& node = Panel(scene.Root(), "Label", {100, 100, 880, 200}, Color::Hex(0x000000));
+    auto& label = node.AddChild("Text").Add<ui::Text>();
+    label.node().rect.Stretch();
+    label.text = "₹ 250";
+    label.fontSize = 150;
+    label.color = Color::Hex(0xFFFFFF);
+    Frame();
+    int bright = 0;
+    for (int x = 50; x < 490; ++x) {
+        for (int y = 50; y < 150; ++y) bright += Pixel(x, y).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(bright, 200);
+    EXPECT_TRUE(Near(Pixel(60, 60), Color::Hex(0x000000)));  // centred, so the corner stays empty
+}
+
+TEST_F(SdlSceneRendererTest, RawImageIsDecodedFromItsPngBytes)
+{
+    std::string png = ReadFile(std::string(TRIVEXA_SOURCE_DIR) + "/assets/ui/SubLevelScreen/3.png");
+    std::string error;
+    auto texture = ui::Texture::FromPng({png.begin(), png.end()}, error);
+    ASSERT_TRUE(texture) << error;
+    engine::Node& node = scene.Root().AddChild("Raw");
+    node.rect.Place({0, 0}, {0, 0}, {512, 512});
+    node.Add<ui::RawImage>().texture = texture;
+    Frame(2);
+    EXPECT_FALSE(Near(PixelAtReference(256, 256), kBlue));
+    EXPECT_TRUE(texture->backendData);
+    EXPECT_TRUE(engine::Log::ErrorLines().empty());
+}
+
+TEST_F(SdlSceneRendererTest, BrokenPicturesAreLoggedOnceAndDrawNothing)
+{
+    engine::Node& missing = scene.Root().AddChild("Missing");
+    missing.rect.Place({0, 0}, {0, 0}, {500, 500});
+    missing.Add<ui::Image>().sprite = "ui/no_such_picture.png";
+
+    std::string header = ReadFile(std::string(TRIVEXA_SOURCE_DIR) + "/assets/ui/coin.png").substr(0, 40);
+    std::string error;
+    auto broken = ui::Texture::FromPng({header.begin(), header.end()}, error);  // a valid header, no pixels
+    ASSERT_TRUE(broken) << error;
+    engine::Node& raw = scene.Root().AddChild("Broken");
+    raw.rect.Place({0, 0}, {500, 0}, {500, 500});
+    raw.Add<ui::RawImage>().texture = broken;
+    Panel(scene.Root(), "After", {0, 1000, 200, 200}, kRed);
+
+    Frame(3);
+    int missingLines = 0;
+    int brokenLines = 0;
+    for (const std::string& line : engine::Log::ErrorLines()) {
+        missingLines += line.find("ui/no_such_picture.png") != std::string::npos;
+        brokenLines += line.find("picture not decoded") != std::string::npos;
+    }
+    EXPECT_EQ(missingLines, 1);
+    EXPECT_EQ(brokenLines, 1);
+    EXPECT_TRUE(Near(PixelAtReference(250, 250), kBlue));
+    EXPECT_TRUE(Near(PixelAtReference(750, 250), kBlue));
+    EXPECT_TRUE(Near(PixelAtReference(100, 1100), kRed));  // the rest of the frame is still drawn
+}
+
+TEST(SdlLetterboxedFrame, BarsSurroundTheReferenceScreenInAWideOutput)
+{
+    engine::Log::SetEcho(false);
+    sdl::BackendOptions options;
+    options.window.offscreen = true;
+    options.window.width = 400;
+    options.window.height = 200;
+    sdl::SdlBackend backend(options);
+    services::PlatformServices services;
+    engine::Scene scene;
+    scene.Root().Add<ui::Image>().color = kRed;
+    scene.Load();
+    backend.Step(scene, services, 1.0 / 60);
+    sdl::SurfacePtr frame = backend.Window().ReadFrame();
+    ASSERT_TRUE(frame);
+    auto pixel = [&](int x, int y) {
+        auto* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
+        return Color{row[x * 3], row[x * 3 + 1], row[x * 3 + 2]};
+    };
+    // 1080 x 1920 scaled to 200 high is 112.5 wide, centred in 400.
+    EXPECT_EQ(pixel(200, 100), kRed);
+    EXPECT_EQ(pixel(20, 100), kBars);
+    EXPECT_EQ(pixel(380, 100), kBars);
+    engine::Log::SetEcho(true);
+}
+
+} // namespace
