@@ -130,6 +130,20 @@ TEST_F(DirectorTest, AFailedDownloadLeavesNoFileAndTheFolderGoesOn)
     EXPECT_EQ(CountLines("Download Sucess : "), 11);
 }
 
+TEST_F(DirectorTest, AFolderThatCannotBeMadeEndsItsRoutineAndTheGameGoesOn)
+{
+    // A file where the cache's root folder belongs: no folder below it can be made.
+    game.platform.files.CreateDirectories(game.platform.files.PersistentDataPath());
+    game.platform.files.WriteFile(game.platform.files.PersistentDataPath() + "/QuizGame", "in the way");
+    game.StartAtMainScreen("null");
+
+    EXPECT_TRUE(game.platform.downloads.Urls().empty());
+    const auto& errors = engine::Log::ErrorLines();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("cannot create the picture folder") != std::string::npos; }),
+              10);
+}
+
 TEST_F(DirectorTest, TheDirectorHoldsTheBankEveryReaderGoesThrough)
 {
     game.Start();
