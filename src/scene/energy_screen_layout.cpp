@@ -1,5 +1,53 @@
 #include "scene/energy_screen_layout.h"
 
-#include "scene/placeholder_panel.h"
+#include "economy/energy_screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "quiz/sound_manager.h"
+#include "scene/style.h"
 
-void EnergyScreenLayout::Build(engine::Node& screen) { PlaceholderPanel::Build(screen, "EnergyScreeen"); }
+namespace {
+
+engine::Node& Offer(engine::Node& card, const char* name, const char* label, ButtonKind kind, float y)
+{
+    engine::Node& button = Style::Button(card, name, label, kind);
+    button.rect.Place({0.5f, 0}, {0, y}, {720, Style::kButtonHeight});
+    return button;
+}
+
+} // namespace
+
+void EnergyScreenLayout::Build(engine::Node& screen)
+{
+    Style::Scrim(screen);
+    auto& energy = screen.Add<EnergyScreen>();
+
+    engine::Node& card = Style::Panel(screen, "Card");
+    card.rect.Place({0.5f, 0.5f}, {0, 0}, {880, 1120});
+    Style::Picture(card, "Heart", "ui/life_256.png").rect.Place({0.5f, 0}, {0, 60}, {220, 220});
+    Style::Label(card, "Title", "Out of lives", Style::kTitleSize * 0.8f, Style::kTextDark)
+        .rect.Place({0.5f, 0}, {0, 300}, {800, 120});
+    Style::Label(card, "Info", "Get lives to play on", Style::kBodySize, Style::kTextMuted, false)
+        .rect.Place({0.5f, 0}, {0, 430}, {800, 70});
+
+    engine::Node& coin = Offer(card, "Coin", "5 LIVES FOR 20 COINS", ButtonKind::Primary, 580);
+    coin.Require<ui::Button>().AddListener([&energy] { energy.OnClick_Coin(); });
+    engine::Node& ads = Offer(card, "Ads", "2 LIVES FOR A VIDEO", ButtonKind::Secondary, 790);
+    ads.Require<ui::Button>().AddListener([&energy] { energy.OnClick_Ads(); });
+
+    // "Timer": the label first, then the hourglass beside it.
+    engine::Node& timer = card.AddChild("Timer");
+    timer.rect.Place({0.5f, 0}, {0, 970}, {400, 80});
+    Style::Label(timer, "Text", "", Style::kBodySize, Style::kTextDark).rect.Stretch(90, 0, 0, 0);
+    Style::Picture(timer, "Icon", "ui/hourglass.png").rect.Place({0, 0.5f}, {40, 0}, {70, 70});
+    timer.Hide();
+    energy.timer = &timer;
+
+    // Nothing in the screen closes it; this key does.
+    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
+    close.rect.Place({1, 0}, {-30, 30}, {120, 120});
+    close.Require<ui::Button>().AddListener([&screen] {
+        SoundManager::Play_ButtonClick();
+        screen.Hide();
+    });
+}

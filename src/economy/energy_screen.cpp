@@ -1,0 +1,58 @@
+#include "economy/energy_screen.h"
+
+#include <string>
+
+#include "data/database_entity.h"
+#include "economy/timer.h"
+#include "platform/engine/scene.h"
+#include "platform/ui/text.h"
+#include "quiz/play_area.h"
+#include "quiz/sound_manager.h"
+#include "rewards/chest.h"
+#include "screens/ui_manager.h"
+#include "startup/cloud_save.h"
+
+void EnergyScreen::Awake()
+{
+    engine::Scene::Current().AddTeardown([] { Chest::isWatchAds = false; });
+}
+
+void EnergyScreen::OnClick_Coin()
+{
+    if (DatabaseEntity::coin() < CoinPrice) return;
+    DatabaseEntity::set_coin(DatabaseEntity::coin() - CoinPrice);
+    DatabaseEntity::set_life(DatabaseEntity::life() + CoinLives);
+    SoundManager::Play_ButtonClick();
+    PlayArea::TextUpdate();
+}
+
+void EnergyScreen::OnClick_Ads()
+{
+    if (DatabaseEntity::Get_EnergyAdsTimerValue() > 0) return;
+    SoundManager::Play_ButtonClick();
+    UIManager::Instance->Rewarded();
+}
+
+void EnergyScreen::Update()
+{
+    if (Chest::isWatchAds) TakeAdReward();
+    const int left = DatabaseEntity::Get_EnergyAdsTimerValue();
+    if (left <= 0) {
+        timer->Hide();
+        return;
+    }
+    timer->Show();
+    seconds = left;
+    timer->Child(0).Require<ui::Text>().text = std::to_string(seconds / 60) + " : " + std::to_string(seconds % 60);
+}
+
+void EnergyScreen::TakeAdReward()
+{
+    Chest::isWatchAds = false;
+    DatabaseEntity::set_life(DatabaseEntity::life() + AdLives);
+    PlayArea::TextUpdate();
+    DatabaseEntity::Set_EnergyAdsTimerValue();
+    Timer::StartAdsTimer();
+}
+
+void EnergyScreen::OnHidden() { CloudSave::PostAllData(); }

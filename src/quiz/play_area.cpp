@@ -1,0 +1,141 @@
+#include "quiz/play_area.h"
+
+#include "data/database_entity.h"
+#include "platform/engine/scene.h"
+#include "quiz/abcd_area.h"
+#include "quiz/ans_que_area.h"
+#include "quiz/question_area.h"
+#include "screens/sub_level_screen.h"
+#include "screens/ui_manager.h"
+#include "startup/cloud_save.h"
+
+PlayArea* PlayArea::Instance = nullptr;
+int PlayArea::whichQuestion = 0;
+int PlayArea::questionCounter = 0;
+
+void PlayArea::Awake()
+{
+    if (Instance) return;
+    Instance = this;
+    engine::Scene::Current().AddTeardown([] {
+        Instance = nullptr;
+        whichQuestion = 0;
+        questionCounter = 0;
+    });
+}
+
+void PlayArea::OnShown()
+{
+    questionCounter = 0;
+    whichQuestion = SubLevelScreen::selectMainLevel + 1;
+    TextUpdate();
+    QuizStyle style = StyleOf(whichQuestion);
+    if (style == QuizStyle::None) return;
+    SubscribeLevelDetail(style);
+    ScreenOf(style)->Show();
+}
+
+void PlayArea::OnHidden()
+{
+    CloudSave::PostAllData();
+    for (QuizStyle style : {QuizStyle::Picture, QuizStyle::Spelling, QuizStyle::Text}) {
+        if (engine::Node* screen = ScreenOf(style)) screen->Hide();
+    }
+    UnsubscribeLevelDetail();
+}
+
+void PlayArea::TextUpdate()
+{
+    if (!Instance) return;
+    Instance->lifeText->text = std::to_string(DatabaseEntity::life());
+    Instance->coinText->text = std::to_string(DatabaseEntity::coin());
+    Instance->bombText->text = std::to_string(DatabaseEntity::bomb());
+    Instance->hintText->text = std::to_string(DatabaseEntity::hint());
+    Instance->levelDetailText->text = Progress();
+}
+
+void PlayArea::setLevelDetail()
+{
+    const int category = SubLevelScreen::selectMainLevel;
+    const int level = SubLevelScreen::selectSubLevel;
+    // The last right answer leaves the text as it was; the next header refresh writes n/n.
+    if (DatabaseEntity::Get_CompleteLevelValue(category, level) >= DatabaseEntity::Get_NoOfLevelValue(category, level))
+        return;
+    levelDetailText->text = Progress();
+}
+
+std::string PlayArea::Progress()
+{
+    const int category = SubLevelScreen::selectMainLevel;
+    const int level = SubLevelScreen::selectSubLevel;
+    return std::to_string(DatabaseEntity::Get_CompleteLevelValue(category, level)) + "/" +
+           std::to_string(DatabaseEntity::Get_NoOfLevelValue(category, level));
+}
+
+void PlayArea::QuestionCounter()
+{
+    if (++questionCounter < 4) return;
+    questionCounter = 0;
+    UIManager::Instance->Interstitial();
+}
+
+void PlayArea::Sufficient(const std::string& name)
+{
+    if (!Instance) return;
+    engine::Node& popUp = *Instance->sufficientPopUp;
+    popUp.Child(0).Require<ui::Text>().text = "You have not sufficient " + name + ".";
+    popUp.Show();
+    Instance->StartCoroutine(Instance->WaitForTime());
+}
+
+engine::Routine PlayArea::WaitForTime()
+{
+    co_await engine::WaitForSeconds{1.0f};
+    sufficientPopUp->Hide();
+}
+
+void PlayArea::OnClick_Back()
+{
+    node().Hide();
+    UIManager::Instance->LevelScreen->Show();
+}
+
+PlayArea::QuizStyle PlayArea::StyleOf(int category)
+{
+    static constexpr QuizStyle kStyles[] = {
+        QuizStyle::Picture,  QuizStyle::Spelling, QuizStyle::Spelling, QuizStyle::Picture, QuizStyle::Spelling,
+        QuizStyle::Text,     QuizStyle::Picture,  QuizStyle::Picture,  QuizStyle::Picture, QuizStyle::Picture,
+        QuizStyle::Text,     QuizStyle::Text,     QuizStyle::Text,     QuizStyle::Picture, QuizStyle::Spelling,
+    };
+    if (category < 1 || category > 15) return QuizStyle::None;
+    return kStyles[category - 1];
+}
+
+void PlayArea::SubscribeLevelDetail(QuizStyle style)
+{
+    auto handler = [this] { setLevelDetail(); };
+    switch (style) {
+    case QuizStyle::Picture: pictureToken_ = QuestionArea::SetLevelDetail.Subscribe(handler); break;
+    case QuizStyle::Spelling: spellingToken_ = AbcdArea::SetLevelDetail.Subscribe(handler); break;
+    case QuizStyle::Text: textToken_ = AnsQueArea::SetLevelDetail.Subscribe(handler); break;
+    case QuizStyle::None: break;
+    }
+}
+
+void PlayArea::UnsubscribeLevelDetail()
+{
+    QuestionArea::SetLevelDetail.Unsubscribe(pictureToken_);
+    AbcdArea::SetLevelDetail.Unsubscribe(spellingToken_);
+    AnsQueArea::SetLevelDetail.Unsubscribe(textToken_);
+}
+
+engine::Node* PlayArea::ScreenOf(QuizStyle style) const
+{
+    switch (style) {
+    case QuizStyle::Picture: return questionAreaScreen;
+    case QuizStyle::Spelling: return alphabateAreaScreen;
+    case QuizStyle::Text: return ansQueAreaScreen;
+    case QuizStyle::None: break;
+    }
+    return nullptr;
+}

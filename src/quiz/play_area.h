@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/action.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/node.h"
+#include "platform/ui/text.h"
+
+// The play screen: shows the question style of the chosen category inside itself, keeps the
+// header (lives, coins, bombs, hints, the level's progress) and serves the styles: header
+// refresh, the interstitial every fourth question, and the "not sufficient" pop-up.
+class PlayArea : public engine::Behaviour {
+public:
+    enum class QuizStyle { None, Picture, Spelling, Text };
+
+    static PlayArea* Instance;
+    // Category number (1..15) of the level being played.
+    static int whichQuestion;
+
+    // Set by the layout.
+    engine::Node* questionAreaScreen = nullptr;
+    engine::Node* alphabateAreaScreen = nullptr;
+    engine::Node* ansQueAreaScreen = nullptr;
+    // Its first child carries the message.
+    engine::Node* sufficientPopUp = nullptr;
+    ui::Text* lifeText = nullptr;
+    ui::Text* coinText = nullptr;
+    ui::Text* levelDetailText = nullptr;
+    ui::Text* bombText = nullptr;
+    ui::Text* hintText = nullptr;
+
+    void Awake() override;
+    void OnShown() override;
+    void OnHidden() override;
+
+    static void TextUpdate();
+    void setLevelDetail();
+    static void QuestionCounter();
+    static void Sufficient(const std::string& name);
+    engine::Routine WaitForTime();
+    void OnClick_Back();
+
+    // None for numbers outside 1..15.
+    static QuizStyle StyleOf(int category);
+
+private:
+    static int questionCounter;
+
+    void SubscribeLevelDetail(QuizStyle style);
+    void UnsubscribeLevelDetail();
+    engine::Node* ScreenOf(QuizStyle style) const;
+    // "c/n" of the chosen level.
+    static std::string Progress();
+
+    engine::Action<>::Token pictureToken_ = 0;
+    engine::Action<>::Token spellingToken_ = 0;
+    engine::Action<>::Token textToken_ = 0;
+};
