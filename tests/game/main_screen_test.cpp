@@ -90,6 +90,20 @@ TEST(MainScreenTest, EachShowingAsksAgainAndTheLaterAnswerDecides)
     EXPECT_FALSE(DatabaseEntity::isIndian());
 }
 
+TEST(MainScreenTest, AnAnswerArrivingAfterTheScreenClosedIsIgnored)
+{
+    TestGame game;
+    game.data.redeemSettings.IsIndian = false;
+    game.platform.http.On("GET", kGeoRequest, Answer("India"));
+    game.StartAtMainScreen("null");
+    game.platform.http.Hold(true);
+    game.driver->Step();
+    UIManager::Instance->MainScreen->Hide();
+    game.platform.http.Hold(false);
+    game.driver->Advance(0.5);
+    EXPECT_FALSE(DatabaseEntity::isIndian());
+}
+
 TEST(MainScreenTest, StartPressedTwiceSwitchesOnceAndAsksForTwoInterstitials)
 {
     TestGame game;
