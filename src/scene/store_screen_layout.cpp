@@ -1,5 +1,59 @@
 #include "scene/store_screen_layout.h"
 
-#include "scene/placeholder_panel.h"
+#include <functional>
 
-void StoreScreenLayout::Build(engine::Node& screen) { PlaceholderPanel::Build(screen, "StoreScreen"); }
+#include "device/safe_area.h"
+#include "economy/redeem_screen.h"
+#include "economy/shop.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "quiz/sound_manager.h"
+#include "scene/style.h"
+#include "screens/ui_manager.h"
+
+namespace {
+
+// One offer of the shop: a picture, a name and a line under it, and a button that opens it.
+void Offer(engine::Node& card, const char* name, float y, const char* icon, const char* title, const char* line,
+           std::function<void()> open)
+{
+    engine::Node& offer = Style::Panel(card, name, Style::kPanelAlt);
+    offer.rect.StretchWidth(0, y, 300, 50, 50);
+    Style::Picture(offer, "Icon", icon).rect.Place({0, 0.5f}, {30, 0}, {200, 200});
+    auto& heading = Style::Label(offer, "Title", title, Style::kBodySize, Style::kTextDark).Require<ui::Text>();
+    heading.horizontal = ui::Align::Start;
+    heading.node().rect.Place({0, 0}, {260, 40}, {520, 70});
+    auto& detail = Style::Label(offer, "Line", line, Style::kSmallSize, Style::kTextMuted, false).Require<ui::Text>();
+    detail.horizontal = ui::Align::Start;
+    detail.node().rect.Place({0, 0}, {260, 110}, {520, 90});
+    engine::Node& button = Style::Button(offer, "Open", "Open", ButtonKind::Primary);
+    button.rect.Place({1, 1}, {-30, -30}, {260, 110});
+    button.Require<ui::Button>().AddListener([open = std::move(open)] {
+        SoundManager::Play_ButtonClick();
+        open();
+    });
+}
+
+} // namespace
+
+void StoreScreenLayout::Build(engine::Node& screen)
+{
+    auto& shop = screen.Add<Shop>();
+    Style::Scrim(screen);
+
+    engine::Node& content = screen.AddChild("Content");
+    content.rect.Stretch();
+    content.Add<SafeArea>();
+    engine::Node& card = Style::Panel(content, "Card");
+    card.rect.Place({0.5f, 0.5f}, {0, 0}, {960, 1000});
+
+    Style::Label(card, "Title", "Shop", Style::kHeadingSize, Style::kTextDark).rect.StretchWidth(0, 50, 110, 160, 160);
+    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
+    close.rect.Place({1, 0}, {-24, 24}, {120, 120});
+    close.Require<ui::Button>().AddListener([&shop] { shop.OnClick_Close(); });
+
+    Offer(card, "Redeem", 200, "ui/money_bag_256.png", "Money and gift cards", "Turn your coins into money, then into a gift card.",
+          [] { RedeemScreen::Open(); });
+    Offer(card, "Chests", 540, "ui/chest_golden_closed.png", "Treasure chests", "Bombs, hints, passes, lives and coins.",
+          [] { UIManager::Instance->ChestScreen->Show(); });
+}
