@@ -225,4 +225,17 @@ TEST(SubLevelTest, ALongListTurnsPages)
     EXPECT_TRUE(game.driver->IsShown("SubLevelScreen/Previous"));
 }
 
+TEST(SubLevelTest, BackingOutOfThePlayAreaLandsOnTheCategoryScreen)
+{
+    TestGame game;
+    OpenLevelList(game, [] {});
+    game.driver->Tap(Row(1, "play"));
+    ASSERT_TRUE(game.driver->IsShown("PlayArea"));
+    game.driver->Step();
+    game.driver->Tap("PlayArea/Header/Back");
+    EXPECT_FALSE(game.driver->IsShown("PlayArea"));
+    EXPECT_TRUE(game.driver->IsShown("LevelScreen"));
+    EXPECT_FALSE(game.driver->IsShown("SubLevelScreen"));
+}
+
 } // namespace
