@@ -2,13 +2,14 @@
 # Compares trivexa-server with nginx (picture GETs on the same folder) and with Redis
 # (appendonly, fsync every second) for document GET and durable PUT, same value size and
 # connections. Loopback only; every run is bounded in time or count (about two minutes in all).
-#   DURATION=10s CONNECTIONS=64 THREADS=4 CLIENT_THREADS=4 BUILD_DIR=build bench/server/run.sh
+#   DURATION=10s CONNECTIONS=64 THREADS=8 CLIENT_THREADS=4 BUILD_DIR=build bench/server/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 DURATION=${DURATION:-10s}
 CONNECTIONS=${CONNECTIONS:-64}
-THREADS=${THREADS:-4}                 # trivexa-server threads and nginx workers (Redis has one)
+# trivexa-server threads and nginx workers (Redis has one); half the cores, the clients get the rest.
+THREADS=${THREADS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
 CLIENT_THREADS=${CLIENT_THREADS:-4}   # wrk and redis-benchmark threads
 BUILD_DIR=${BUILD_DIR:-build}
 KEYS=${KEYS:-10000}

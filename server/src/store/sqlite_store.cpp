@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <unordered_map>
 
@@ -108,6 +109,8 @@ public:
     }
 
     Status Error() const { return Status::IOError(sqlite3_errmsg(db_)); }
+    // Copies what it can of the WAL into the database file without waiting for anyone.
+    void Checkpoint() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
     std::int64_t LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
     int Changes() const { return sqlite3_changes(db_); }
 
@@ -117,14 +120,33 @@ private:
 };
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+    if (checkpoint_thread_.joinable()) {
+        {
+            std::lock_guard lock(checkpoint_mutex_);
+            closing_ = true;
+        }
+        checkpoint_wake_.notify_all();
+        checkpoint_thread_.join();
+    }
+}
+
+void SqliteStore::CheckpointLoop() {
+    std::unique_lock lock(checkpoint_mutex_);
+    while (!checkpoint_wake_.wait_for(lock, std::chrono::seconds(1), [this] { return closing_; }))
+        checkpointer_->Checkpoint();
+}
 
 Status SqliteStore::Open(const std::string& path, std::unique_ptr<Store>* store) {
     std::unique_ptr<SqliteStore> opened(new SqliteStore(path));
     Status status = opened->OpenConnection(&opened->writer_);
     if (status.ok()) status = opened->writer_->Exec("PRAGMA journal_mode=WAL");
     if (status.ok()) status = opened->writer_->Exec(kSchema);
+    if (status.ok()) status = opened->writer_->Exec("PRAGMA wal_autocheckpoint=0");
+    if (status.ok()) status = opened->writer_->Exec("PRAGMA journal_size_limit=67108864");  // WAL shrinks after a burst
+    if (status.ok()) status = opened->OpenConnection(&opened->checkpointer_);
     if (!status.ok()) return status;
+    opened->checkpoint_thread_ = std::thread([store = opened.get()] { store->CheckpointLoop(); });
     *store = std::move(opened);
     return Status::OK();
 }

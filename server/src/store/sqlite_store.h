@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "store/store.h"
@@ -13,7 +14,8 @@ namespace trivexa::server {
 // The embedded default: one SQLite file in WAL mode. Writes go through one connection in turn;
 // reads use a pool of connections and run beside them. Document writes that arrive while a
 // commit is under way are committed together in the next transaction (group commit), and each
-// caller returns only after the commit holding its write.
+// caller returns only after the commit holding its write. Checkpoints (copying the WAL into the
+// database file, with its fsync) run once a second on a thread of their own, never in a commit.
 class SqliteStore : public Store {
 public:
     // Opens (and creates when missing) the database file.
@@ -46,6 +48,7 @@ private:
         bool done = false;
     };
     void CommitPuts(const std::vector<PendingPut*>& batch);
+    void CheckpointLoop();
     Status PutOne(std::string_view id, std::string_view document);
 
     std::string path_;
@@ -55,6 +58,11 @@ private:
     std::condition_variable puts_done_;
     std::vector<PendingPut*> queued_puts_;
     bool committing_puts_ = false;
+    std::mutex checkpoint_mutex_;
+    std::condition_variable checkpoint_wake_;
+    bool closing_ = false;
+    std::unique_ptr<Connection> checkpointer_;
+    std::thread checkpoint_thread_;
     std::mutex readers_mutex_;
     std::vector<std::unique_ptr<Connection>> idle_readers_;
 };
