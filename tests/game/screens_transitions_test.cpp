@@ -115,6 +115,37 @@ TEST(ScreensTransitionsTest, HidingTheCategoryScreenOrTheLevelListSavesTheRecord
     EXPECT_FALSE(engine::Log::ErrorContains("Upload Error"));
 }
 
+TEST(ScreensTransitionsTest, ClosingAnOverlaySavesAndLeavesTheCategoryScreenShown)
+{
+    struct Case {
+        const char* open;
+        const char* overlay;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"LevelScreen/Shop", "StoreScreen", "StoreScreen/Content/Card/Close"},
+        {"LevelScreen/Setting", "SettingScreen", "SettingScreen/Content/Card/Close"},
+        {"LevelScreen/Chest", "ChestScreen", "ChestScreen/Back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overlay);
+        TestGame game;
+        StartAtCategoryScreen(game);
+        game.driver->Tap(c.open);
+        game.driver->Advance(0.5);
+        ASSERT_TRUE(game.driver->IsShown(c.overlay));
+        game.driver->Advance(1);
+        const int saves = PutCount(game);
+
+        game.driver->Tap(c.close);
+        game.driver->Advance(0.5);
+        game.driver->Advance(1);
+        EXPECT_FALSE(game.driver->IsShown(c.overlay));
+        EXPECT_TRUE(game.driver->IsShown("LevelScreen"));
+        EXPECT_GT(PutCount(game), saves);
+    }
+}
+
 TEST(ScreensTransitionsTest, AdChannelsCallEveryHandlerInOrderOnEachRaise)
 {
     TestGame game;
