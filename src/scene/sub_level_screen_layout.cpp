@@ -106,6 +106,9 @@ PagedList& List(engine::Node& screen)
     auto& next = IconKey(screen, "Next", "ui/play.png", {1, 1}, {-40, -50});
     next.AddListener([&pages] { pages.Turn(1); });
     pages.next = &next.node();
+    // The list shows them once it knows there is a page to turn to.
+    previous.node().Hide();
+    next.node().Hide();
     return pages;
 }
 
