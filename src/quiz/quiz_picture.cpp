@@ -12,6 +12,8 @@ void QuizPicture::Load(engine::Behaviour& owner, ui::RawImage& img, engine::Node
     owner_ = &owner;
     img_ = &img;
     loadingObject_ = &loadingObject;
+    // The last question's picture must not stand beside the new question.
+    img.texture = nullptr;
     owner.StartCoroutine(GetTexture(path, ++latest_));
 }
 
