@@ -105,7 +105,6 @@ void Style::Background(engine::Node& screen, Backdrop backdrop)
 {
     auto& image = screen.Add<ui::Image>();
     image.sprite = BackdropPicture(backdrop);
-    image.color = kBackgroundBottom;
 }
 
 engine::Node& Style::Scrim(engine::Node& parent, const std::string& name)

@@ -44,6 +44,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetsDir)
       textures_(renderer, assetsDir),
       fonts_(assetsDir),
       shapes_(renderer),
+      panels_(renderer),
       texts_(renderer, fonts_)
 {
 }
@@ -104,46 +105,75 @@ void SceneRenderer::DrawNode(const engine::Node& node, Tint tint, const ui::Inpu
     for (const auto& child : node.Children()) DrawNode(*child, tint, field);
 }
 
+void SceneRenderer::EndFrame()
+{
+    texts_.EndFrame();
+    textures_.EndFrame();
+    panels_.EndFrame();
+}
+
 void SceneRenderer::DrawImage(const ui::Image& image, const Rect& box, Tint tint)
 {
     if (image.sprite.empty()) {
         DrawPanel(image, box, tint);
-        return;
+    } else {
+        DrawSprite(image, box, tint);
     }
-    if (SDL_Texture* texture = textures_.Sprite(image.sprite)) DrawSprite(image, texture, box, tint);
 }
 
 void SceneRenderer::DrawPanel(const ui::Image& image, const Rect& box, Tint tint)
 {
-    float radius = image.cornerRadius * fit_.Scale();
+    float scale = fit_.Scale();
     SDL_Color face = Tinted(image.color, tint.shade, tint.alpha, tint.grey);
     if (image.fillMethod == ui::FillMethod::Radial) {
-        shapes_.Radial(box, radius, image.fillAmount, face);
+        shapes_.Radial(box, image.cornerRadius * scale, image.fillAmount, face);
         return;
     }
     bool cut = image.fillMethod == ui::FillMethod::Horizontal || image.fillMethod == ui::FillMethod::Vertical;
     if (cut && image.fillAmount <= 0) return;
+    bool plain = image.cornerRadius * scale < 0.5f && image.shadow <= 0 && image.outlineWidth <= 0;
     ClipToFill(image, box);
-    if (image.shadow > 0 && image.color.a > 0) {
-        float offset = image.shadow * fit_.Scale();
-        Rect below{box.x, box.y + offset, box.width, box.height};
-        float strength = static_cast<float>(image.color.a) / 255.0f * tint.alpha;
-        shapes_.Shadow(below, radius, offset * 1.6f, Tinted(kShadow, 1, strength, false));
-    }
-    shapes_.RoundedRect(box, radius, face);
-    if (image.outlineWidth > 0) {
-        shapes_.Outline(box, radius, image.outlineWidth * fit_.Scale(),
-                        Tinted(image.outline, tint.shade, tint.alpha, tint.grey));
+    if (plain) {
+        FillRect(box, face);
+    } else {
+        PanelLook look;
+        look.width = static_cast<int>(std::lround(box.width));
+        look.height = static_cast<int>(std::lround(box.height));
+        look.radius = image.cornerRadius * scale;
+        look.face = face;
+        if (image.outlineWidth > 0) {
+            look.outlineWidth = image.outlineWidth * scale;
+            look.outline = Tinted(image.outline, tint.shade, tint.alpha, tint.grey);
+        }
+        if (image.shadow > 0 && image.color.a > 0) {
+            look.shadowOffset = image.shadow * scale;
+            look.shadowBlur = image.shadow * 1.6f * scale;
+            look.shadow = Tinted(kShadow, 1, static_cast<float>(image.color.a) / 255.0f * tint.alpha, false);
+        }
+        panels_.Draw({box.x, box.y}, look);
     }
     ResetClip();
 }
 
-void SceneRenderer::DrawSprite(const ui::Image& image, SDL_Texture* texture, const Rect& box, Tint tint)
+void SceneRenderer::FillRect(const Rect& box, SDL_Color color)
+{
+    if (color.a == 0) return;
+    SDL_FRect area = ToSdl(box);
+    // An opaque fill needs no blending, which the software renderer does far faster.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SceneRenderer::DrawSprite(const ui::Image& image, const Rect& box, Tint tint)
 {
     int width = 0;
     int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (!textures_.SpriteSize(image.sprite, width, height)) return;
     Rect place = image.preserveAspect ? FitAspect(box, static_cast<float>(width), static_cast<float>(height)) : box;
+    SDL_Texture* texture = textures_.Sprite(image.sprite, static_cast<int>(std::lround(place.width)),
+                                            static_cast<int>(std::lround(place.height)));
+    if (!texture) return;
     SDL_Color color = Tinted(image.color, tint.shade, tint.alpha, tint.grey);
     if (image.fillMethod == ui::FillMethod::Radial) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -151,38 +181,41 @@ void SceneRenderer::DrawSprite(const ui::Image& image, SDL_Texture* texture, con
         shapes_.Radial(place, 0, image.fillAmount, color, texture);
         return;
     }
+    CopyFilled(texture, place, &image, color);
+}
+
+void SceneRenderer::CopyFilled(SDL_Texture* texture, const Rect& place, const ui::Image* fill, SDL_Color color)
+{
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
     SDL_Rect source{0, 0, width, height};
-    SDL_FRect target = ToSdl(place);
-    if (image.fillMethod == ui::FillMethod::Horizontal) {
-        source.w = static_cast<int>(std::lround(width * amount));
-        target.w = place.width * amount;
-    } else if (image.fillMethod == ui::FillMethod::Vertical) {
+    SDL_Rect target{static_cast<int>(std::lround(place.x)), static_cast<int>(std::lround(place.y)), width, height};
+    float amount = fill ? std::clamp(fill->fillAmount, 0.0f, 1.0f) : 1.0f;
+    if (fill && fill->fillMethod == ui::FillMethod::Horizontal) {
+        source.w = target.w = static_cast<int>(std::lround(width * amount));
+    } else if (fill && fill->fillMethod == ui::FillMethod::Vertical) {
         // Vertical fills grow from the bottom.
-        source.h = static_cast<int>(std::lround(height * amount));
+        source.h = target.h = static_cast<int>(std::lround(height * amount));
         source.y = height - source.h;
-        target.h = place.height * amount;
-        target.y = place.y + place.height - target.h;
+        target.y += source.y;
     }
     if (source.w <= 0 || source.h <= 0) return;
-    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    SDL_RenderCopy(renderer_, texture, &source, &target);
 }
 
 void SceneRenderer::DrawRawImage(const ui::RawImage& raw, const Rect& box, Tint tint)
 {
     if (!raw.texture) return;
-    SDL_Texture* texture = textures_.Decoded(*raw.texture);
-    if (!texture) return;
     Rect place = raw.preserveAspect
                      ? FitAspect(box, static_cast<float>(raw.texture->width), static_cast<float>(raw.texture->height))
                      : box;
-    SDL_Color color = Tinted(raw.color, tint.shade, tint.alpha, tint.grey);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_FRect target = ToSdl(place);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    SDL_Texture* texture = textures_.Decoded(*raw.texture, static_cast<int>(std::lround(place.width)),
+                                             static_cast<int>(std::lround(place.height)));
+    if (!texture) return;
+    CopyFilled(texture, place, nullptr, Tinted(raw.color, tint.shade, tint.alpha, tint.grey));
 }
 
 void SceneRenderer::DrawText(const ui::Text& label, const engine::Node& node, const Rect& box, Tint tint,
@@ -211,7 +244,7 @@ void SceneRenderer::DrawCaret(const TextEnd& end, SDL_Color color)
     // Blinks twice a second, on game time so every frame of a screenshot run is the same.
     if (static_cast<long>(engine::GameTime::Now() * 2) % 2 != 0) return;
     float width = std::max(2.0f, 4 * fit_.Scale());
-    shapes_.RoundedRect({end.at.x + width, end.at.y + end.height * 0.12f, width, end.height * 0.76f}, 0, color);
+    FillRect({end.at.x + 8 * fit_.Scale(), end.at.y + end.height * 0.12f, width, end.height * 0.76f}, color);
 }
 
 void SceneRenderer::ClipToFill(const ui::Image& image, const Rect& box)
@@ -259,9 +292,15 @@ void SceneRenderer::DrawToast(const SdlToast& toast, const Letterbox& fit)
     float height = static_cast<float>(laid.Height()) + 2 * padY;
     Rect pill{view.x + (view.width - width) / 2, view.y + view.height - 200 * scale - height, width, height};
     float opacity = toast.Opacity();
-    shapes_.Shadow({pill.x, pill.y + 10 * scale, pill.width, pill.height}, height / 2, 24 * scale,
-                   Tinted(kShadow, 1, opacity, false));
-    shapes_.RoundedRect(pill, height / 2, Tinted(kToastFace, 1, opacity, false));
+    PanelLook look;
+    look.width = static_cast<int>(std::lround(width));
+    look.height = static_cast<int>(std::lround(height));
+    look.radius = height / 2;
+    look.face = Tinted(kToastFace, 1, opacity, false);
+    look.shadowOffset = 10 * scale;
+    look.shadowBlur = 24 * scale;
+    look.shadow = Tinted(kShadow, 1, opacity, false);
+    panels_.Draw({pill.x, pill.y}, look);
     Rect inner{pill.x + padX, pill.y + padY, pill.width - 2 * padX, pill.height - 2 * padY};
     texts_.Draw(label, text, inner, scale, Tinted(Color{}, 1, opacity, false));
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/panel_painter.h"
 #include "platform/sdl/shape_painter.h"
 #include "platform/sdl/text_painter.h"
 #include "platform/sdl/texture_cache.h"
@@ -37,7 +38,8 @@ public:
     void Draw(engine::Scene& scene, const Letterbox& fit);
     // The overlay pass: what the platform draws above the game.
     void DrawToast(const SdlToast& toast, const Letterbox& fit);
-    void EndFrame() { texts_.EndFrame(); }
+    // Forgets cached pictures and texts that were not drawn for a while.
+    void EndFrame();
 
     TextureCache& Textures() { return textures_; }
 
@@ -52,7 +54,10 @@ private:
     void DrawNode(const engine::Node& node, Tint tint, const ui::InputField* field);
     void DrawImage(const ui::Image& image, const engine::Rect& box, Tint tint);
     void DrawPanel(const ui::Image& image, const engine::Rect& box, Tint tint);
-    void DrawSprite(const ui::Image& image, SDL_Texture* texture, const engine::Rect& box, Tint tint);
+    void DrawSprite(const ui::Image& image, const engine::Rect& box, Tint tint);
+    // Copies a picture already scaled to `place`, cut to the image's fill.
+    void CopyFilled(SDL_Texture* texture, const engine::Rect& place, const ui::Image* fill, SDL_Color color);
+    void FillRect(const engine::Rect& box, SDL_Color color);
     void DrawRawImage(const ui::RawImage& raw, const engine::Rect& box, Tint tint);
     void DrawText(const ui::Text& label, const engine::Node& node, const engine::Rect& box, Tint tint,
                   const ui::InputField* field);
@@ -65,6 +70,7 @@ private:
     TextureCache textures_;
     FontCache fonts_;
     ShapePainter shapes_;
+    PanelPainter panels_;
     TextPainter texts_;
     Letterbox fit_;
     SDL_Rect viewport_{};

@@ -3,21 +3,45 @@
 #include <SDL_image.h>
 
 #include "platform/engine/log.h"
+#include "platform/sdl/picture_scaler.h"
 #include "platform/ui/texture.h"
 
 namespace sdl {
 namespace {
 
-// What a run-time texture keeps: the SDL texture, freed only while its renderer lives.
+constexpr long kKeepFrames = 120;
+constexpr std::size_t kMostRuntimeSizes = 4;
+
+SurfacePtr ToArgb(SDL_Surface* loaded)
+{
+    if (!loaded) return nullptr;
+    SurfacePtr owned(loaded);
+    return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// What a run-time texture keeps. Its SDL textures die with their renderer, so they are only
+// destroyed here while the cache that made them lives.
 struct DecodedTexture {
     std::weak_ptr<int> owner;
-    SDL_Texture* texture = nullptr;  // null: the bytes could not be decoded
+    TextureCache::Picture picture;
 
     ~DecodedTexture()
     {
-        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+        if (!owner.expired()) return;
+        for (auto& entry : picture.scaled) entry.second.first.release();
     }
 };
+
+bool IsOpaque(SDL_Surface* surface)
+{
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -38,28 +62,69 @@ std::string TextureCache::Resolve(const std::string& path) const
     return assetsDir_ + "/" + path;
 }
 
-SDL_Texture* TextureCache::Sprite(const std::string& path)
+TextureCache::Picture& TextureCache::SpritePicture(const std::string& path)
 {
     auto found = sprites_.find(path);
-    if (found != sprites_.end()) return found->second.get();
-    TexturePtr texture(IMG_LoadTexture(renderer_, Resolve(path).c_str()));
-    if (!texture) engine::Log::Error("picture not loaded: " + path + ": " + IMG_GetError());
-    SDL_Texture* raw = texture.get();
-    sprites_.emplace(path, std::move(texture));
-    return raw;
+    if (found != sprites_.end()) return found->second;
+    Picture picture;
+    picture.source = ToArgb(IMG_Load(Resolve(path).c_str()));
+    if (!picture.source) engine::Log::Error("picture not loaded: " + path + ": " + IMG_GetError());
+    return sprites_.emplace(path, std::move(picture)).first->second;
 }
 
-SDL_Texture* TextureCache::Decoded(ui::Texture& texture)
+bool TextureCache::SpriteSize(const std::string& path, int& width, int& height)
+{
+    Picture& picture = SpritePicture(path);
+    if (!picture.source) return false;
+    width = picture.source->w;
+    height = picture.source->h;
+    return true;
+}
+
+SDL_Texture* TextureCache::Sprite(const std::string& path, int width, int height)
+{
+    return ScaledCopy(SpritePicture(path), width, height);
+}
+
+SDL_Texture* TextureCache::Decoded(ui::Texture& texture, int width, int height)
 {
     auto* decoded = static_cast<DecodedTexture*>(texture.backendData.get());
-    if (decoded && decoded->owner.lock() == token_) return decoded->texture;
-    auto fresh = std::make_shared<DecodedTexture>();
-    fresh->owner = token_;
-    SDL_RWops* bytes = SDL_RWFromConstMem(texture.png.data(), static_cast<int>(texture.png.size()));
-    fresh->texture = IMG_LoadTexture_RW(renderer_, bytes, 1);
-    if (!fresh->texture) engine::Log::Error(std::string("picture not decoded: ") + IMG_GetError());
-    texture.backendData = fresh;
-    return fresh->texture;
+    if (!decoded || decoded->owner.lock() != token_) {
+        auto fresh = std::make_shared<DecodedTexture>();
+        fresh->owner = token_;
+        SDL_RWops* bytes = SDL_RWFromConstMem(texture.png.data(), static_cast<int>(texture.png.size()));
+        fresh->picture.source = ToArgb(IMG_Load_RW(bytes, 1));
+        if (!fresh->picture.source) engine::Log::Error(std::string("picture not decoded: ") + IMG_GetError());
+        texture.backendData = fresh;
+        decoded = fresh.get();
+    }
+    auto& scaled = decoded->picture.scaled;
+    if (scaled.size() >= kMostRuntimeSizes && !scaled.contains({width, height})) scaled.erase(scaled.begin());
+    return ScaledCopy(decoded->picture, width, height);
+}
+
+SDL_Texture* TextureCache::ScaledCopy(Picture& picture, int width, int height)
+{
+    if (!picture.source || width <= 0 || height <= 0) return nullptr;
+    auto key = std::make_pair(width, height);
+    auto found = picture.scaled.find(key);
+    if (found == picture.scaled.end()) {
+        SurfacePtr scaled = PictureScaler::Scale(picture.source.get(), width, height);
+        TexturePtr texture(scaled ? SDL_CreateTextureFromSurface(renderer_, scaled.get()) : nullptr);
+        // Opaque pictures (backgrounds) are copied without blending: far faster in software.
+        if (texture) SDL_SetTextureBlendMode(texture.get(), IsOpaque(scaled.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        found = picture.scaled.emplace(key, std::make_pair(std::move(texture), frame_)).first;
+    }
+    found->second.second = frame_;
+    return found->second.first.get();
+}
+
+void TextureCache::EndFrame()
+{
+    ++frame_;
+    for (auto& [path, picture] : sprites_) {
+        std::erase_if(picture.scaled, [this](const auto& entry) { return frame_ - entry.second.second > kKeepFrames; });
+    }
 }
 
 } // namespace sdl

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/sdl/sdl_handles.h"
 
@@ -15,7 +17,8 @@ struct Texture;
 namespace sdl {
 
 // Decoded pictures for one renderer: sprites by path (below the assets folder unless the path
-// is absolute) and run-time textures, whose decoded form is kept in their backendData.
+// is absolute) and run-time textures, whose decoded form is kept in their backendData. Each
+// is handed out already scaled to the size it is drawn at, so drawing is a plain copy.
 // A picture that cannot be loaded is logged to the error log once and then drawn as nothing.
 class TextureCache {
 public:
@@ -24,16 +27,30 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Null for a picture that cannot be loaded.
-    SDL_Texture* Sprite(const std::string& path);
-    SDL_Texture* Decoded(ui::Texture& texture);
+    // The picture's own size; false when it cannot be loaded.
+    bool SpriteSize(const std::string& path, int& width, int& height);
+    // The picture at the given size in pixels; null when it cannot be loaded.
+    SDL_Texture* Sprite(const std::string& path, int width, int height);
+    SDL_Texture* Decoded(ui::Texture& texture, int width, int height);
+    // Forgets the scaled copies that were not drawn for a while.
+    void EndFrame();
 
     std::string Resolve(const std::string& path) const;
 
+    // A decoded picture and its scaled copies.
+    struct Picture {
+        SurfacePtr source;  // null: cannot be loaded
+        std::map<std::pair<int, int>, std::pair<TexturePtr, long>> scaled;  // size -> copy, last frame drawn
+    };
+
 private:
+    SDL_Texture* ScaledCopy(Picture& picture, int width, int height);
+    Picture& SpritePicture(const std::string& path);
+
     SDL_Renderer* renderer_;
     std::string assetsDir_;
-    std::unordered_map<std::string, TexturePtr> sprites_;  // a null entry: known broken
+    std::unordered_map<std::string, Picture> sprites_;
+    long frame_ = 0;
     // Lets a run-time texture tell whether its decoded form belongs to this (living) cache.
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/engine/geometry.h"
+#include "platform/sdl/panel_look.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace sdl {
+
+// Plain panels: rounded, anti-aliased, with an outline and a soft shadow. Each look is
+// worked out pixel by pixel once and kept as a texture, so a steady screen only copies it.
+class PanelPainter {
+public:
+    explicit PanelPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Draws the look with its panel's top-left corner at `at` (output pixels).
+    void Draw(engine::Vec2 at, const PanelLook& look);
+    void EndFrame();
+
+    // The look as a picture with Margin() pixels of room on every side.
+    static SurfacePtr Rasterize(const PanelLook& look);
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        long lastDrawn = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry> looks_;
+    long frame_ = 0;
+};
+
+} // namespace sdl
