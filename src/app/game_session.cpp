@@ -1,10 +1,13 @@
 #include "app/game_session.h"
 
+#include <SDL.h>
+
 #include <iostream>
 
 #include "app/frame_driver.h"
 #include "app/script_runner.h"
 #include "platform/engine/log.h"
+#include "quiz/keyboard_play.h"
 #include "platform/services/service_locator.h"
 #include "platform/ui/event_system.h"
 #include "scene/game_scene.h"
@@ -54,6 +57,7 @@ GameSession::GameSession(const Settings& settings, const PlayerData& data, Deskt
     GameScene::Build(scene_, data);
     scene_.Load();
     backend_.input.onBack.Subscribe([this] { PressBack(); });
+    backend_.input.onKey.Subscribe([this](const std::string& key) { PressKey(key); });
 }
 
 GameSession::~GameSession() { services::ServiceLocator::Set(nullptr); }
@@ -101,6 +105,17 @@ void GameSession::PressBack()
                 return;
             }
         }
+    }
+}
+
+// Keyboard play on the play screen; Ctrl+B and Ctrl+H reach the lifelines while spelling.
+void GameSession::PressKey(const std::string& key)
+{
+    engine::Node* playArea = scene_.Root().Find("PlayArea");
+    if (!playArea || !playArea->IsShown()) return;
+    if (auto* keys = playArea->Get<KeyboardPlay>()) {
+        bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
+        keys->OnKey(ctrl ? "Ctrl+" + key : key);
     }
 }
 

@@ -26,6 +26,7 @@ private:
     int RunScript();
     int ReportWhereItStands();
     void PressBack();
+    void PressKey(const std::string& key);
 
     const Settings& settings_;
     sdl::SdlBackend backend_;
