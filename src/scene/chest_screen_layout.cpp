@@ -1,5 +1,163 @@
 #include "scene/chest_screen_layout.h"
 
-#include "scene/placeholder_panel.h"
+#include <string>
 
-void ChestScreenLayout::Build(engine::Node& screen) { PlaceholderPanel::Build(screen, "ChestScreen"); }
+#include "platform/ui/button.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "rewards/chest.h"
+#include "rewards/coin_animation.h"
+#include "scene/style.h"
+#include "scene/wallet_bar.h"
+
+namespace {
+
+struct ChestLook {
+    const char* name;
+    const char* title;
+    const char* closedSprite;
+};
+
+constexpr ChestLook kChests[] = {
+    {"Silver", "Silver", "ui/chest_silver_closed.png"},
+    {"Billionaire", "Billionaire", "ui/chest_billionaire_closed.png"},
+    {"Golden", "Golden", "ui/chest_golden_closed.png"},
+    {"Legendary", "Legendary", "ui/chest_legendary_closed.png"},
+};
+
+// A chest card: picture, then the price line (always the second child, the price label the
+// chest writes), then the chest's name.
+ui::Button& ChestCard(engine::Node& grid, const ChestLook& look, bool paid)
+{
+    engine::Node& card = Style::Panel(grid, look.name);
+    auto& button = card.Add<ui::Button>();
+    Style::Picture(card, "Picture", look.closedSprite).rect.Place({0.5f, 0}, {0, 30}, {300, 300});
+
+    engine::Node& price = Style::Label(card, "Price", paid ? "" : "Watch ad", Style::kHeadingSize, Style::kTextDark);
+    price.rect.Place({0.5f, 0}, {paid ? 30.0f : 0.0f, 340}, {300, 90});
+    if (paid) Style::Picture(price, "Coin", "ui/coin.png").rect.Place({0, 0.5f}, {-70, 0}, {80, 80});
+
+    engine::Node& name = Style::Label(card, "Name", look.title, Style::kBodySize, Style::kTextMuted);
+    name.rect.Place({0.5f, 1}, {0, -24}, {420, 70});
+    return button;
+}
+
+void ChestGrid(engine::Node& screen, Chest& chest)
+{
+    engine::Node& grid = screen.AddChild("Chests");
+    grid.rect.Stretch(40, 340, 40, 200);
+    auto& cells = grid.Add<ui::GridLayoutGroup>();
+    cells.columns = 2;
+    cells.cellSize = {460, 560};
+    cells.cellSpacing = {40, 50};
+    chest.silverBtn = &ChestCard(grid, kChests[0], false);
+    chest.billionareBtn = &ChestCard(grid, kChests[1], true);
+    chest.goldenBtn = &ChestCard(grid, kChests[2], true);
+    chest.legendaryBtn = &ChestCard(grid, kChests[3], true);
+}
+
+void Wallet(engine::Node& screen, Chest& chest)
+{
+    WalletBar wallet = WalletBar::Build(screen, 170, 170);
+    // Lives are not for sale here.
+    screen.At("Wallet/Lives").Hide();
+    chest.coinText = wallet.coinText;
+    chest.dollerText = wallet.dollerText;
+    chest.doller = wallet.doller;
+}
+
+// One icon per item kind at the same place; the chest shows the one it holds.
+void ItemIcons(engine::Node& card, Chest& chest)
+{
+    engine::Node& items = card.AddChild("Items");
+    items.rect.Place({0.5f, 0}, {0, 640}, {180, 180});
+    auto icon = [&items](const char* name, const char* sprite) {
+        engine::Node& node = Style::Picture(items, name, sprite);
+        node.rect.Stretch();
+        node.Hide();
+        return &node;
+    };
+    chest.bomb = icon("Bomb", "ui/bomb_256.png");
+    chest.hint = icon("Hint", "ui/hint_256.png");
+    chest.pass = icon("Pass", "ui/pass_256.png");
+    chest.life = icon("Life", "ui/life_256.png");
+    chest.coin = icon("Coin", "ui/coin_256.png");
+}
+
+void PopUp(engine::Node& screen, Chest& chest)
+{
+    engine::Node& popUp = screen.AddChild("PopUp");
+    popUp.rect.Stretch();
+    Style::Scrim(popUp);
+    chest.ChestPopUp = &popUp;
+
+    engine::Node& card = Style::Panel(popUp, "Card");
+    card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 1180});
+
+    chest.silverSprite = "ui/star.png";
+    engine::Node& title = Style::Picture(card, "Title", chest.silverSprite);
+    title.rect.Place({0.5f, 0}, {0, 40}, {120, 120});
+    chest.PopUpTitle = &title.Require<ui::Image>();
+
+    engine::Node& box = Style::Picture(card, "Box", "ui/chest_silver_closed.png");
+    box.rect.Place({0.5f, 0}, {0, 180}, {440, 440});
+    chest.BoxImg = &box.Require<ui::Image>();
+    chest.silverOpenBoxSprite = "ui/chest_silver.png";
+    chest.billionareOpenBoxSprite = "ui/chest_billionaire.png";
+    chest.goldenOpenBoxSprite = "ui/chest_golden.png";
+    chest.legendaryOpenBoxSprite = "ui/chest_legendary.png";
+    chest.silverCloseBoxSprite = "ui/chest_silver_closed.png";
+
+    ItemIcons(card, chest);
+
+    engine::Node& line = Style::Label(card, "Description", "", Style::kHeadingSize, Style::kTextDark);
+    line.rect.Place({0.5f, 0}, {0, 840}, {780, 100});
+    chest.discriptionText = &line;
+
+    engine::Node& watch = Style::Button(card, "WatchAds", "Watch ad", ButtonKind::Primary);
+    watch.rect.Place({0.5f, 1}, {0, -50}, {600, Style::kButtonHeight});
+    chest.watchAdsBtn = &watch;
+    engine::Node& claim = Style::Button(card, "Claim", "Claim", ButtonKind::Accent);
+    claim.rect.Place({0.5f, 1}, {0, -50}, {600, Style::kButtonHeight});
+    chest.claimBtn = &claim;
+
+    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
+    close.rect.Place({1, 0}, {-20, 20}, {120, 120});
+    close.Require<ui::Button>().AddListener([&chest] { chest.OnClick_Close(); });
+    popUp.Hide();
+}
+
+// Coins fly from the pop-up's item icon to the coin counter, above everything.
+void CoinFlight(engine::Node& screen, Chest& chest)
+{
+    engine::Node& layer = screen.AddChild("CoinAnimation");
+    layer.rect.Stretch();
+    auto& animation = layer.Add<CoinAnimation>();
+    engine::Node& coin = Style::Picture(layer, "Coin", "ui/coin.png");
+    coin.rect.anchorMin = coin.rect.anchorMax = {0, 0};
+    coin.rect.anchoredPosition = {540, 1000};
+    coin.rect.sizeDelta = {96, 96};
+    coin.Hide();
+    animation.coin = &coin;
+    animation.endObject = &screen.At("Wallet/Coins/Icon");
+    chest.coinAnimation = &layer;
+}
+
+} // namespace
+
+void ChestScreenLayout::Build(engine::Node& screen)
+{
+    Style::Background(screen, Backdrop::Reward);
+    auto& chest = screen.Add<Chest>();
+
+    engine::Node& back = Style::Button(screen, "Back", "ui/back.png", ButtonKind::Icon);
+    back.rect.Place({0, 0}, {30, 40}, {120, 120});
+    back.Require<ui::Button>().AddListener([&chest] { chest.OnClick_Back(); });
+    Wallet(screen, chest);
+
+    Style::Label(screen, "Title", "Treasure Chests", Style::kHeadingSize).rect.StretchWidth(0, 200, 100);
+    ChestGrid(screen, chest);
+    PopUp(screen, chest);
+    CoinFlight(screen, chest);
+}
