@@ -15,6 +15,8 @@ HeadlessPlatform::HeadlessPlatform()
     services_.urlOpener = &urls;
     services_.screenCapture = &capture;
     services_.audio = &audio;
+    services_.ads = &ads;
+    services_.videoAds = &videoAds;
     services::ServiceLocator::Set(&services_);
 }
 

@@ -4,8 +4,10 @@
 #include "platform/headless/headless_file_system.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_services.h"
+#include "platform/headless/scripted_ad_network.h"
 #include "platform/headless/scripted_download_client.h"
 #include "platform/headless/scripted_http_client.h"
+#include "platform/headless/scripted_video_ad_network.h"
 #include "platform/services/platform_services.h"
 
 namespace headless {
@@ -29,6 +31,8 @@ public:
     RecordingUrlOpener urls;
     NoScreenCapture capture;
     RecordingAudio audio;
+    ScriptedAdNetwork ads;
+    ScriptedVideoAdNetwork videoAds;
 
     services::PlatformServices& Services() { return services_; }
 

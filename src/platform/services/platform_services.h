@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/services/ad_network.h"
 #include "platform/services/audio.h"
 #include "platform/services/device.h"
 #include "platform/services/download_client.h"
@@ -9,6 +10,7 @@
 #include "platform/services/share.h"
 #include "platform/services/toast.h"
 #include "platform/services/url_opener.h"
+#include "platform/services/video_ad_network.h"
 
 namespace services {
 
@@ -24,6 +26,9 @@ struct PlatformServices {
     UrlOpener* urlOpener = nullptr;
     ScreenCapture* screenCapture = nullptr;
     Audio* audio = nullptr;
+    // Advertising networks; a backend without them leaves both empty and the scene shows its own.
+    AdNetwork* ads = nullptr;
+    VideoAdNetwork* videoAds = nullptr;
 
     // The frame loop calls this once a frame so finished transfers complete on the game thread.
     void Poll()
