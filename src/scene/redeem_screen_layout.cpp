@@ -104,7 +104,7 @@ void Header(engine::Node& content, RedeemScreen& redeem)
     engine::Node& tabs = content.AddChild("Tabs");
     tabs.rect.StretchWidth(0, 370, 150, 50, 50);
     tabs.Add<ui::HorizontalLayoutGroup>().spacing = 30;
-    engine::Node& coinTab = Style::Button(tabs, "CoinTab", "Coins to money", ButtonKind::Secondary);
+    engine::Node& coinTab = Style::Button(tabs, "CoinTab", "Get money", ButtonKind::Secondary);
     coinTab.rect.sizeDelta = {470, 150};
     ButtonOf(coinTab).AddListener([&redeem] { redeem.OnClick_CoinRedeem(); });
     engine::Node& moneyTab = Style::Button(tabs, "MoneyTab", "Gift cards", ButtonKind::Secondary);

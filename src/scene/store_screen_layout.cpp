@@ -52,7 +52,8 @@ void StoreScreenLayout::Build(engine::Node& screen)
     close.rect.Place({1, 0}, {-24, 24}, {120, 120});
     close.Require<ui::Button>().AddListener([&shop] { shop.OnClick_Close(); });
 
-    Offer(card, "Redeem", 200, "ui/money_bag_256.png", "Money and gift cards", "Turn your coins into money, then into a gift card.",
+    Offer(card, "Redeem", 200, "ui/money_bag_256.png", "Gift cards",
+          "Turn coins into money, and money into a gift card.",
           [] { RedeemScreen::Open(); });
     Offer(card, "Chests", 540, "ui/chest_golden_closed.png", "Treasure chests", "Bombs, hints, passes, lives and coins.",
           [] { UIManager::Instance->ChestScreen->Show(); });
