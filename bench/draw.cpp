@@ -1,4 +1,5 @@
-// One frame of the busy widget demo: update, layout and software drawing at 540 x 960.
+// The busy widget demo drawn by the software renderer at 540 x 960: one steady frame, and the
+// way from nothing to the first drawn frame (backend, scene, pictures, texts).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,13 +12,19 @@
 
 namespace {
 
-void BM_DemoFrame(benchmark::State& state)
+sdl::BackendOptions Offscreen()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::SetEcho(false);
     sdl::BackendOptions options;
     options.window.offscreen = true;
+    return options;
+}
+
+void BM_DemoFrame(benchmark::State& state)
+{
+    sdl::BackendOptions options = Offscreen();
     sdl::SdlBackend backend(options);
     services::PlatformServices services;
     backend.Provide(services);
@@ -32,5 +39,21 @@ void BM_DemoFrame(benchmark::State& state)
     engine::Log::SetEcho(true);
 }
 BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FirstDemoFrame(benchmark::State& state)
+{
+    sdl::BackendOptions options = Offscreen();
+    for (auto _ : state) {
+        sdl::SdlBackend backend(options);
+        services::PlatformServices services;
+        backend.Provide(services);
+        engine::Scene scene;
+        WidgetDemo::Build(scene.Root(), options.assetsDir, &backend.toast);
+        scene.Load();
+        backend.Step(scene, services, 1.0 / 60);
+    }
+    engine::Log::SetEcho(true);
+}
+BENCHMARK(BM_FirstDemoFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -7,6 +7,8 @@ namespace sdl {
 namespace {
 
 constexpr long kKeepFrames = 120;
+// Past this many, only what the last frame drew is kept (an animated size makes a new one each frame).
+constexpr std::size_t kMostKept = 96;
 
 // Signed distance from a point to a rounded rect centred at the origin: negative inside.
 float RoundedDistance(float x, float y, float halfWidth, float halfHeight, float radius)
@@ -108,7 +110,8 @@ void PanelPainter::Draw(engine::Vec2 at, const PanelLook& look)
 void PanelPainter::EndFrame()
 {
     ++frame_;
-    std::erase_if(looks_, [this](const auto& entry) { return frame_ - entry.second.lastDrawn > kKeepFrames; });
+    long oldest = looks_.size() > kMostKept ? 1 : kKeepFrames;
+    std::erase_if(looks_, [this, oldest](const auto& entry) { return frame_ - entry.second.lastDrawn > oldest; });
 }
 
 } // namespace sdl

@@ -11,6 +11,8 @@ namespace sdl {
 namespace {
 
 constexpr long kKeepFrames = 120;
+// Past this many, only what the last frame drew is kept (an animated size makes a new one each frame).
+constexpr std::size_t kMostKept = 256;
 
 float Offset(ui::Align align, float room)
 {
@@ -50,7 +52,8 @@ TextEnd TextPainter::Draw(const ui::Text& label, const std::string& content, con
 void TextPainter::EndFrame()
 {
     ++frame_;
-    std::erase_if(blocks_, [this](const auto& entry) { return frame_ - entry.second.lastDrawn > kKeepFrames; });
+    long oldest = blocks_.size() > kMostKept ? 1 : kKeepFrames;
+    std::erase_if(blocks_, [this, oldest](const auto& entry) { return frame_ - entry.second.lastDrawn > oldest; });
 }
 
 TextPainter::Block& TextPainter::BlockFor(const ui::Text& label, const std::string& content, const engine::Rect& box,

@@ -10,6 +10,8 @@ namespace sdl {
 namespace {
 
 constexpr long kKeepFrames = 120;
+// Past this many sizes of one picture, only what the last frame drew is kept.
+constexpr std::size_t kMostSizes = 8;
 constexpr std::size_t kMostRuntimeSizes = 4;
 
 SurfacePtr ToArgb(SDL_Surface* loaded)
@@ -123,7 +125,8 @@ void TextureCache::EndFrame()
 {
     ++frame_;
     for (auto& [path, picture] : sprites_) {
-        std::erase_if(picture.scaled, [this](const auto& entry) { return frame_ - entry.second.second > kKeepFrames; });
+        long oldest = picture.scaled.size() > kMostSizes ? 1 : kKeepFrames;
+        std::erase_if(picture.scaled, [this, oldest](const auto& entry) { return frame_ - entry.second.second > oldest; });
     }
 }
 
