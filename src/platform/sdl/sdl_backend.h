@@ -66,6 +66,7 @@ private:
     bool open_ = true;
 
 public:
+    // The services; declared after the window they draw into and read from.
     SdlInput input;
     SdlAudio audio;
     SdlToast toast;
