@@ -47,6 +47,17 @@ inline int CountLines(const std::string& line)
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
+// Why a tap at the path was refused; empty when it went through.
+inline std::string TapRefusal(headless::HeadlessDriver& driver, std::string_view path)
+{
+    try {
+        driver.Tap(path);
+    } catch (const std::runtime_error& refused) {
+        return refused.what();
+    }
+    return {};
+}
+
 // The whole game with its advertising in the scene, on the scripted ad networks, or on the
 // scene's own house advertisements when the platform offers none.
 class AdsGame : public TestGame {
