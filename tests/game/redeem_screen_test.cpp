@@ -73,6 +73,20 @@ TEST(RedeemScreenTest, TooFewCoinsRaiseTheToastChangeNothingAndStillSave)
     EXPECT_EQ(PutCount(game), saves + 1);
 }
 
+TEST(RedeemScreenTest, WithoutACoinRateNothingIsConverted)
+{
+    TestGame game;
+    game.data.redeemSettings.oneDollerToCoin = 0;
+    OpenRedeemScreen(game, false);
+    DatabaseEntity::set_coin(50);
+
+    game.driver->Tap(CoinRow(0, "Convert"));
+
+    EXPECT_TRUE(engine::Log::ErrorContains("RedeemScreen: no coin rate for this region"));
+    EXPECT_EQ(DatabaseEntity::coin(), 50);
+    EXPECT_FLOAT_EQ(DatabaseEntity::doller(), 0);
+}
+
 TEST(RedeemScreenTest, PriceFollowsARegionDecidedAfterTheFirstShow)
 {
     TestGame game;
