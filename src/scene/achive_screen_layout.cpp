@@ -1,5 +1,104 @@
 #include "scene/achive_screen_layout.h"
 
-#include "scene/placeholder_panel.h"
+#include <string>
 
-void AchiveScreenLayout::Build(engine::Node& screen) { PlaceholderPanel::Build(screen, "AchiveScreen"); }
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/vertical_layout_group.h"
+#include "rewards/achivement.h"
+#include "scene/style.h"
+#include "screens/level_screen.h"
+
+namespace {
+
+constexpr float kGroupHeight = 96;
+constexpr float kMedalWidth = 190;
+
+struct MedalLook {
+    const char* name;
+    const char* sprite;
+};
+constexpr MedalLook kMedals[Achivement::TierCount] = {
+    {"Bronze", "ui/medal_bronze.png"}, {"Silver", "ui/medal_silver.png"}, {"Gold", "ui/medal_gold.png"}};
+
+// A medal chip: its count label first (the screen writes it), then the medal picture.
+void Medal(engine::Node& row, int tier)
+{
+    engine::Node& medal = row.AddChild(kMedals[tier].name);
+    const float right = -16 - (Achivement::TierCount - 1 - tier) * (kMedalWidth + 14);
+    medal.rect.Place({1, 0.5f}, {right, 0}, {kMedalWidth, 76});
+    auto& face = medal.Add<ui::Image>();
+    face.color = Style::kPanelAlt;
+    face.cornerRadius = Style::kChipRadius;
+    medal.Add<ui::Button>();
+
+    engine::Node& count = Style::Label(medal, "Count", "0/0", Style::kSmallSize, Style::kTextDark);
+    count.rect.Stretch(76, 0, 10, 0);
+    auto& text = count.Require<ui::Text>();
+    text.minFontSize = 22;
+    text.wrap = false;
+    Style::Picture(medal, "Icon", kMedals[tier].sprite).rect.Place({0, 0.5f}, {6, 0}, {64, 64});
+}
+
+// The group of one category: a card holding one row of three medals beside the name.
+void Group(engine::Node& list, int number)
+{
+    engine::Node& group = Style::Panel(list, std::to_string(number - 1));
+    group.rect.sizeDelta = {0, kGroupHeight};
+    group.Require<ui::Image>().shadow = 6;
+    engine::Node& row = group.AddChild("Medals");
+    row.rect.Stretch();
+    for (int tier = 0; tier < Achivement::TierCount; ++tier) Medal(row, tier);
+
+    Style::Picture(row, "Picture", "ui/SubLevelScreen/" + std::to_string(number) + ".png")
+        .rect.Place({0, 0.5f}, {14, 0}, {72, 72});
+    engine::Node& name = Style::Label(row, "Name", LevelScreen::DisplayName(number), Style::kSmallSize,
+                                      Style::kTextDark);
+    name.rect.Stretch(100, 0, 16 + 3 * (kMedalWidth + 14), 0);
+    auto& text = name.Require<ui::Text>();
+    text.horizontal = ui::Align::Start;
+    text.minFontSize = 22;
+}
+
+void PopUp(engine::Node& screen, Achivement& achivement)
+{
+    engine::Node& popUp = screen.AddChild("PopUp");
+    popUp.rect.Stretch();
+    Style::Scrim(popUp);
+    achivement.achivementPopUp = &popUp;
+
+    engine::Node& card = Style::Panel(popUp, "Card");
+    card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 820});
+    Style::Picture(card, "Trophy", "ui/achievements_256.png").rect.Place({0.5f, 0}, {0, 60}, {260, 260});
+    engine::Node& line = Style::Label(card, "Description", "", Style::kHeadingSize, Style::kTextDark);
+    line.rect.StretchWidth(0, 360, 180, 50, 50);
+    line.Require<ui::Text>().minFontSize = 36;
+    achivement.discription = &line.Require<ui::Text>();
+
+    engine::Node& claim = Style::Button(card, "Claim", "Claim", ButtonKind::Accent);
+    claim.rect.Place({0.5f, 1}, {0, -70}, {600, Style::kButtonHeight});
+    claim.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Claim(); });
+    popUp.Hide();
+}
+
+} // namespace
+
+void AchiveScreenLayout::Build(engine::Node& screen)
+{
+    Style::Background(screen, Backdrop::Menu);
+    auto& achivement = screen.Add<Achivement>();
+
+    engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);
+    close.rect.Place({0, 0}, {30, 40}, {120, 120});
+    close.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Close(); });
+    Style::Label(screen, "Title", "Achievements", Style::kHeadingSize).rect.StretchWidth(0, 190, 100);
+
+    engine::Node& list = screen.AddChild("List");
+    list.rect.Stretch(30, 300, 30, 40);
+    list.Add<ui::VerticalLayoutGroup>().spacing = 10;
+    for (int number = 1; number <= LevelScreen::CategoryCount; ++number) Group(list, number);
+    achivement.list = &list;
+
+    PopUp(screen, achivement);
+}
