@@ -11,6 +11,7 @@
 #include "platform/services/service_locator.h"
 #include "platform/ui/event_system.h"
 #include "scene/game_scene.h"
+#include "scene/widget_demo.h"
 
 namespace app {
 namespace {
@@ -54,7 +55,11 @@ GameSession::GameSession(const Settings& settings, const PlayerData& data, Deskt
     services_.device = &desktop.device;
     backend_.Provide(services_);
     services::ServiceLocator::Set(&services_);
-    GameScene::Build(scene_, data);
+    if (settings.demo) {
+        WidgetDemo::Build(scene_.Root(), PlayerData::SourceAssetsDir().string(), &backend_.toast);
+    } else {
+        GameScene::Build(scene_, data);
+    }
     scene_.Load();
     backend_.input.onBack.Subscribe([this] { PressBack(); });
     backend_.input.onKey.Subscribe([this](const std::string& key) { PressKey(key); });

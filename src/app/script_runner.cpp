@@ -59,6 +59,7 @@ int ScriptRunner::RunFile(const std::string& path, std::string& error)
 
 int ScriptRunner::Run(const std::vector<std::string>& lines, std::string& error)
 {
+    driver_.Step(kFrame);  // the first frame, so even a first-line screenshot shows the scene
     for (std::size_t i = 0; i < lines.size() && !quit_; ++i) {
         std::string line = Trim(lines[i]);
         if (line.empty() || line[0] == '#') continue;

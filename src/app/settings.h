@@ -54,6 +54,7 @@ struct Settings {
     std::string scriptFile;     // steps of scripted play
     std::optional<std::uint64_t> seed;  // random source seed; none: a fresh one each run
     std::string configFile;     // the TOML file the settings came from, if any
+    bool demo = false;          // show every widget kind in the shared style instead of the game
 };
 
 } // namespace app

@@ -76,6 +76,7 @@ const std::vector<Field>& Fields()
         {"run", "headless", "--headless", "", "Run without a window or display", &Settings::headless},
         {"run", "script", "--script", "FILE", "Run the steps of this scripted-play file", &Settings::scriptFile},
         {"run", "seed", "--seed", "N", "Seed of the random source", &Settings::seed},
+        {"run", "demo", "--demo", "", "Show the widget demo instead of the game", &Settings::demo},
     };
     return fields;
 }

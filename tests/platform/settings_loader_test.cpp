@@ -130,7 +130,7 @@ TEST_F(SettingsLoaderTest, HelpListsEveryFlagAndEndsWithSuccess)
           "--video-rewarded-placement", "--rewarded-video-game-id", "--placeholder-app-id", "--placeholder-banner-id",
           "--placeholder-interstitial-id", "--placeholder-rewarded-id", "--connect-timeout", "--request-timeout",
           "--offline", "--width", "--height", "--fullscreen", "--safe-area-left", "--safe-area-top",
-          "--safe-area-right", "--safe-area-bottom", "--data-dir", "--headless", "--script", "--seed"}) {
+          "--safe-area-right", "--safe-area-bottom", "--data-dir", "--headless", "--script", "--seed", "--demo"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 
