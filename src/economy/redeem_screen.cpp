@@ -56,6 +56,7 @@ void RedeemScreen::OnShown()
     waitScreen->Hide();
     coinRedeem->Show();
     moneyRedeem->Hide();
+    MarkTabs();
     FillRows();
     UpdateText();
 }
@@ -100,6 +101,13 @@ void RedeemScreen::ShowPanel(engine::Node* shown, engine::Node* hidden)
     SoundManager::Play_ButtonClick();
     shown->Show();
     hidden->Hide();
+    MarkTabs();
+}
+
+void RedeemScreen::MarkTabs()
+{
+    if (coinTabMark) coinTabMark->SetActive(coinRedeem->ActiveSelf());
+    if (moneyTabMark) moneyTabMark->SetActive(moneyRedeem->ActiveSelf());
 }
 
 void RedeemScreen::OnClick_CoinRedeem() { ShowPanel(coinRedeem, moneyRedeem); }

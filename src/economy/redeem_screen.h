@@ -24,6 +24,9 @@ public:
     ui::Image* moneyIcon = nullptr;
     engine::Node* coinRedeem = nullptr;
     engine::Node* moneyRedeem = nullptr;
+    // Shown on the tab whose panel is open.
+    engine::Node* coinTabMark = nullptr;
+    engine::Node* moneyTabMark = nullptr;
     engine::Node* redeemPopUp = nullptr;
     ui::Text* popUp_Symbol = nullptr;
     ui::Text* popUp_Ruppes = nullptr;
@@ -71,6 +74,7 @@ private:
     void BindRows();
     void FillRows();
     void ShowPanel(engine::Node* shown, engine::Node* hidden);
+    void MarkTabs();
     std::string GiftPicture() const;
     void FinishRequest(bool accepted);
     std::optional<int> ChosenGiftValue() const;

@@ -82,6 +82,20 @@ engine::Node& RowPanel(engine::Node& content, const char* name, void (*row)(engi
     return panel;
 }
 
+// A tab with a bar under its caption while its panel is open.
+engine::Node& Tab(engine::Node& tabs, const char* name, const char* label)
+{
+    engine::Node& tab = Style::Button(tabs, name, label, ButtonKind::Secondary);
+    tab.rect.sizeDelta = {470, 150};
+    engine::Node& mark = tab.AddChild("Selected");
+    mark.rect.StretchWidth(1, -18, 12, 120, 120);
+    auto& bar = mark.Add<ui::Image>();
+    bar.color = Style::kAccent;
+    bar.cornerRadius = 6;
+    bar.raycastTarget = false;
+    return tab;
+}
+
 void Header(engine::Node& content, RedeemScreen& redeem)
 {
     engine::Node& close = Style::Button(content, "Close", "ui/back.png", ButtonKind::Icon);
@@ -104,12 +118,12 @@ void Header(engine::Node& content, RedeemScreen& redeem)
     engine::Node& tabs = content.AddChild("Tabs");
     tabs.rect.StretchWidth(0, 370, 150, 50, 50);
     tabs.Add<ui::HorizontalLayoutGroup>().spacing = 30;
-    engine::Node& coinTab = Style::Button(tabs, "CoinTab", "Get money", ButtonKind::Secondary);
-    coinTab.rect.sizeDelta = {470, 150};
+    engine::Node& coinTab = Tab(tabs, "CoinTab", "Get money");
     ButtonOf(coinTab).AddListener([&redeem] { redeem.OnClick_CoinRedeem(); });
-    engine::Node& moneyTab = Style::Button(tabs, "MoneyTab", "Gift cards", ButtonKind::Secondary);
-    moneyTab.rect.sizeDelta = {470, 150};
+    redeem.coinTabMark = &coinTab.At("Selected");
+    engine::Node& moneyTab = Tab(tabs, "MoneyTab", "Gift cards");
     ButtonOf(moneyTab).AddListener([&redeem] { redeem.OnClick_MoneyRedeem(); });
+    redeem.moneyTabMark = &moneyTab.At("Selected");
 }
 
 engine::Node& PopUpCard(engine::Node& screen, const char* name, float height)

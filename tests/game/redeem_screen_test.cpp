@@ -109,6 +109,7 @@ TEST(RedeemScreenTest, TabsSwitchPanelsAndTheShownTabDoesNothing)
     OpenRedeemScreen(game, false);
     EXPECT_TRUE(game.driver->IsShown("RedeemScreen/Content/CoinRedeem"));
     EXPECT_FALSE(game.driver->IsShown("RedeemScreen/Content/MoneyRedeem"));
+    EXPECT_TRUE(game.driver->IsShown("RedeemScreen/Content/Tabs/CoinTab/Selected"));
     EXPECT_FALSE(game.driver->IsShown("characterAnim"));
 
     game.platform.audio.effects.clear();
@@ -119,6 +120,8 @@ TEST(RedeemScreenTest, TabsSwitchPanelsAndTheShownTabDoesNothing)
     EXPECT_EQ(game.platform.audio.effects.size(), 1u);
     EXPECT_FALSE(game.driver->IsShown("RedeemScreen/Content/CoinRedeem"));
     EXPECT_TRUE(game.driver->IsShown("RedeemScreen/Content/MoneyRedeem"));
+    EXPECT_FALSE(game.driver->IsShown("RedeemScreen/Content/Tabs/CoinTab/Selected"));
+    EXPECT_TRUE(game.driver->IsShown("RedeemScreen/Content/Tabs/MoneyTab/Selected"));
 
     game.driver->Tap("RedeemScreen/Content/Close");
     EXPECT_FALSE(game.driver->IsShown("RedeemScreen"));
