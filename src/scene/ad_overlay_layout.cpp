@@ -29,7 +29,7 @@ engine::Node& Banner(engine::Node& root)
     auto& face = strip.Add<ui::Image>();
     face.color = Style::kPanel;
     face.raycastTarget = false;
-    Style::Picture(strip, "Icon", "ui/chest_golden.png").rect.Place({0, 0.5f}, {90, 0}, {120, 120});
+    Style::Picture(strip, "Icon", "ui/chest_golden.png").rect.Place({0, 0.5f}, {40, 0}, {120, 120});
     auto& text = Style::Label(strip, "Text", "Open a treasure chest today!", Style::kBodySize, Style::kTextDark);
     text.rect.Stretch(180, 0, 40, 0);
     text.Require<ui::Text>().horizontal = ui::Align::Start;
@@ -46,9 +46,9 @@ engine::Node& Loading(engine::Node& root, const char* name)
     engine::Node& card = Style::Panel(overlay, "Card");
     card.rect.Place({0.5f, 0.5f}, {0, 0}, {640, 420});
     card.Require<ui::Image>().raycastTarget = false;
-    Style::Picture(card, "Icon", "ui/hourglass.png").rect.Place({0.5f, 0}, {0, 150}, {160, 160});
+    Style::Picture(card, "Icon", "ui/hourglass.png").rect.Place({0.5f, 0}, {0, 60}, {160, 160});
     Style::Label(card, "Text", "Loading ad...", Style::kHeadingSize, Style::kTextDark)
-        .rect.Place({0.5f, 1}, {0, -100}, {600, 100});
+        .rect.Place({0.5f, 1}, {0, -60}, {600, 100});
     overlay.Hide();
     return overlay;
 }
@@ -68,13 +68,13 @@ HouseAdPanel& Panel(engine::Node& root)
     engine::Node& card = Style::Panel(overlay, "Card");
     card.rect.Place({0.5f, 0.5f}, {0, -60}, {900, 1100});
     engine::Node& picture = Style::Picture(card, "Picture", kCards.front().picture);
-    picture.rect.Place({0.5f, 0}, {0, 330}, {520, 520});
+    picture.rect.Place({0.5f, 0}, {0, 90}, {520, 520});
     panel.picture = &picture.Require<ui::Image>();
     engine::Node& title = Style::Label(card, "Title", "", Style::kHeadingSize, Style::kTextDark);
-    title.rect.Place({0.5f, 0}, {0, 700}, {820, 120});
+    title.rect.Place({0.5f, 0}, {0, 650}, {820, 120});
     panel.title = &title.Require<ui::Text>();
     engine::Node& body = Style::Label(card, "Body", "", Style::kBodySize, Style::kTextMuted, false);
-    body.rect.Place({0.5f, 0}, {0, 880}, {780, 200});
+    body.rect.Place({0.5f, 0}, {0, 800}, {780, 200});
     panel.body = &body.Require<ui::Text>();
 
     engine::Node& close = Style::Button(overlay, "Close", "Close", ButtonKind::Secondary);
