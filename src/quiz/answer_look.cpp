@@ -13,6 +13,6 @@ void AnswerLook::ApplyTo(ui::Image& button) const
     }
     engine::Node* markNode = button.node().Find("Mark");
     if (!markNode) return;
-    if (auto* picture = markNode->Get<ui::Image>()) picture->sprite = mark;
+    if (engine::Node* icon = markNode->Find("Icon")) icon->Require<ui::Image>().sprite = mark;
     markNode->SetActive(!mark.empty());
 }

@@ -6,8 +6,8 @@
 #include "platform/ui/image.h"
 
 // One look of an answer button: face, outline and text colours, and a mark (tick or cross) so
-// the state is told by more than colour. The text is the button's child "Label", the mark its
-// child "Mark".
+// the state is told by more than colour. The text is the button's child "Label", the mark the
+// picture "Mark/Icon".
 struct AnswerLook {
     engine::Color face;
     engine::Color text;

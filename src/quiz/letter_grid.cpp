@@ -10,8 +10,9 @@ void LetterGrid::Arrange(engine::Node& node)
     const int count = static_cast<int>(children.size());
     if (count == 0) return;
     const engine::Rect area = node.WorldRect();
-    const int columns = std::clamp(count, 1, std::max(1, maxColumns));
-    const int rows = (count + columns - 1) / columns;
+    // As few rows as the column limit allows, evenly filled: 8 letters lie 4 and 4, not 7 and 1.
+    const int rows = (count + std::max(1, maxColumns) - 1) / std::max(1, maxColumns);
+    const int columns = (count + rows - 1) / rows;
     const float width = area.width - padding.left - padding.right;
     const float height = area.height - padding.top - padding.bottom;
     const float cell = std::min({maxCell, (width - (columns - 1) * spacing) / columns,

@@ -11,7 +11,9 @@ namespace {
 engine::Node& Offer(engine::Node& card, const char* name, const char* label, ButtonKind kind, float y)
 {
     engine::Node& button = Style::Button(card, name, label, kind);
-    button.rect.Place({0.5f, 0}, {0, y}, {720, Style::kButtonHeight});
+    button.rect.Place({0.5f, 0}, {0, y}, {760, Style::kButtonHeight});
+    // One line, shrunk to fit, reads better than a caption broken in two.
+    button.At("Label").Require<ui::Text>().wrap = false;
     return button;
 }
 

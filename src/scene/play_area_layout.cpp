@@ -51,8 +51,13 @@ void AnswerButtons(engine::Node& style, AnswerQuiz& quiz, float top)
         button.rect.Place({0.5f, 0}, {0, i * (kAnswerHeight + kAnswerGap)},
                           {kAnswerWidth, kAnswerHeight});
         button.At("Label").rect.Stretch(60, 8, 130, 8);
-        Style::Picture(button, "Mark", "ui/tick.png").rect.Place({1, 0.5f}, {-70, 0}, {96, 96});
-        button.At("Mark").Hide();
+        // The mark sits on a white disc so a red cross still stands out on the red face.
+        engine::Node& mark = Style::Panel(button, "Mark");
+        mark.rect.Place({1, 0.5f}, {-50, 0}, {104, 104});
+        mark.Require<ui::Image>().cornerRadius = 52;
+        mark.Require<ui::Image>().shadow = 0;
+        Style::Picture(mark, "Icon", "ui/tick.png").rect.Stretch(12, 12, 12, 12);
+        mark.Hide();
         ui::Text& text = TextAt(button, "Label");
         texts[i] = &text;
         ButtonOf(button).AddListener([&quiz, &text] { quiz.OnClick_Answer(text); });
