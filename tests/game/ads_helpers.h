@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "ads/ad_service.h"
 #include "platform/engine/log.h"

@@ -251,4 +251,15 @@ TEST(AdsServiceTest, WithoutAnOverlayEachRequestLogsTheFailureAndGoesOn)
     EXPECT_EQ(bare.platform.ads.LoadsOf(AdKind::RewardedVideo), 2);
 }
 
+TEST(AdsServiceTest, WithoutAVideoServiceTheFallbackReachesNoOneAndTheReloadStillStarts)
+{
+    ads_test::BareAdsScene bare;
+    bare.services.AddChild("AdService").Add<AdService>().network = &bare.platform.ads;
+    bare.Load();
+
+    AdService::ShowInterstitialAction.Raise();
+    EXPECT_EQ(CountLines("ShowInterstitialVideoAds"), 0);
+    EXPECT_EQ(bare.platform.ads.LoadsOf(AdKind::Interstitial), 2);
+}
+
 } // namespace
