@@ -23,9 +23,9 @@ protected:
     // Plays the level's last question: its right answer is on screen one second later.
     void FinishLevel(int level)
     {
+        OpenLevel(game, kGeneralKnowledge, level);
         const int questions = DatabaseEntity::Get_NoOfLevelValue(kCategory, level);
         DatabaseEntity::Set_CompleteLevelValue(kCategory, level, questions - 1);
-        OpenLevel(game, kGeneralKnowledge, level);
         ASSERT_TRUE(TapAnswer(game, kText, RightText(game, kText)));
         game.driver->Advance(1.0);
         ASSERT_TRUE(game.driver->IsShown("CompleteScreeen"));
@@ -78,7 +78,9 @@ TEST_F(LevelCompleteTest, FinishingTheHighestOpenLevelOpensTheNextOnceAndLeaving
     game.driver->Advance(2.0);
     EXPECT_EQ(DatabaseEntity::Get_TimerValue(kCategory, 0), 177);
 
-    UIManager::Instance->SubLevelScreen->Hide();
+    // Once the clock has run down the level is replayed from the level list.
+    game.driver->Advance(178.0, 0.25);
+    EXPECT_TRUE(game.driver->IsShown("SubLevelScreen/List/1/replay"));
     FinishLevel(0);
     EXPECT_EQ(DatabaseEntity::Get_CompletedSubLevelValue(kCategory), 1);
     EXPECT_EQ(game.driver->TextOf(kReward), "10");

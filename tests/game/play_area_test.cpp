@@ -55,12 +55,14 @@ TEST_F(PlayAreaTest, HeaderShowsTheStoredCountsAndTheLevelsProgress)
 TEST_F(PlayAreaTest, EveryFourthQuestionOfAVisitBringsAnInterstitial)
 {
     OpenLevel(game, kGeneralKnowledge, 2);
+    interstitials = 0; // the category tile asked for one
     AnswerRight();
     AnswerRight();
     EXPECT_EQ(interstitials, 0);
     // Leaving after three questions starts the count again.
     Back();
     OpenLevel(game, kGeneralKnowledge, 2);
+    interstitials = 0;
     for (int question = 2; question <= 3; ++question) AnswerRight();
     EXPECT_EQ(interstitials, 0);
     AnswerRight();

@@ -73,13 +73,24 @@ inline void FixRotation(int r)
     }
 }
 
-// Opens a level the way the level list does: the choice, then the play screen at once.
+// Opens a level as a player does: the category's tile, then the level's row (a later level is
+// first opened in the store). The play screen shows at once.
 inline void OpenLevel(TestGame& game, int category, int level = 0)
 {
-    SubLevelScreen::selectMainLevel = category - 1;
-    SubLevelScreen::selectSubLevel = level;
-    UIManager::Instance->MainScreen->Hide();
-    UIManager::Instance->PlayArea->Show();
+    const int index = category - 1;
+    if (DatabaseEntity::Get_CompletedSubLevelValue(index) < level) DatabaseEntity::Set_CompletedSubLevelValue(index, level);
+    UIManager& screens = *UIManager::Instance;
+    for (engine::Node* screen : {screens.MainScreen, screens.SubLevelScreen}) screen->Hide();
+    screens.LevelScreen->Show();
+    game.driver->Tap("LevelScreen/Categories/" + std::to_string(category));
+    game.driver->Advance(UIManager::animDuration);
+    const std::string row = "SubLevelScreen/List/" + std::to_string(level + 1) + "/";
+    for (const char* control : {"play", "retry", "replay"}) {
+        if (game.driver->IsShown(row + control)) {
+            game.driver->Tap(row + control);
+            break;
+        }
+    }
     game.driver->Step();
 }
 

@@ -205,6 +205,7 @@ TEST_F(SpellingQuizTest, TheLevelsLastWordBringsAnInterstitialAndThenTheComplete
     int interstitials = 0;
     AdService::ShowInterstitialAction.Subscribe([&interstitials] { ++interstitials; });
     Open();
+    interstitials = 0; // the category tile asked for one
     for (int k = 0; k < 3; ++k) TapLetter(PositionOf(k));
     EXPECT_EQ(interstitials, 1);
     EXPECT_EQ(DatabaseEntity::Get_CompleteLevelValue(Category(kAnimals), 0), 5);
