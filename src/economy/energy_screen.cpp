@@ -4,18 +4,12 @@
 
 #include "data/database_entity.h"
 #include "economy/timer.h"
-#include "platform/engine/scene.h"
 #include "platform/ui/text.h"
 #include "quiz/play_area.h"
 #include "quiz/sound_manager.h"
 #include "rewards/chest.h"
 #include "screens/ui_manager.h"
 #include "startup/cloud_save.h"
-
-void EnergyScreen::Awake()
-{
-    engine::Scene::Current().AddTeardown([] { Chest::isWatchAds = false; });
-}
 
 void EnergyScreen::OnClick_Coin()
 {

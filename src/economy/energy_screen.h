@@ -14,7 +14,6 @@ public:
     // The countdown under the advertisement offer; its first child carries the label.
     engine::Node* timer = nullptr;
 
-    void Awake() override;
     void Update() override;
     void OnHidden() override;
 
