@@ -100,6 +100,23 @@ TEST_F(EnergyScreenTest, AFlagSetBeforeTheScreenOpensIsTurnedIntoLivesOnItsFirst
     EXPECT_EQ(game.driver->TextOf(kTimer + "/Text"), "9 : 59");
 }
 
+TEST_F(EnergyScreenTest, AFlagDuringTheCoolDownStillPaysAndRestartsItWithASecondCountdown)
+{
+    Start(60);
+    DatabaseEntity::set_life(0);
+    ShowEnergy();
+    Chest::isWatchAds = true;
+    game.driver->Step();
+    game.driver->Advance(20.0, 0.25);
+    EXPECT_EQ(DatabaseEntity::Get_EnergyAdsTimerValue(), 39);
+    Chest::isWatchAds = true;
+    game.driver->Step();
+    EXPECT_EQ(DatabaseEntity::life(), 4);
+    EXPECT_EQ(DatabaseEntity::Get_EnergyAdsTimerValue(), 59);
+    game.driver->Advance(2.0, 0.25);
+    EXPECT_EQ(DatabaseEntity::Get_EnergyAdsTimerValue(), 55);
+}
+
 TEST_F(EnergyScreenTest, LivesBoughtOverThePlayScreenShowInItsHeader)
 {
     game.data.questionBank.GeneralKnowledgeQuestion = TextQuestions(20);
