@@ -82,6 +82,39 @@ TEST_F(SpellingQuizTest, LetterButtonsHoldTheWordAmongDistinctExtraLetters)
     }
 }
 
+TEST_F(SpellingQuizTest, SlotsAndLettersOfEveryWordLengthFitTheirAreasWithoutOverlapping)
+{
+    std::vector<std::string> words;
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (std::size_t length = 1; length <= 26; ++length) words.push_back(alphabet.substr(0, length));
+    StartWith(words);
+    for (std::size_t length = 1; length <= 26; ++length) {
+        SCOPED_TRACE(length);
+        DatabaseEntity::Set_CompletedSubQuestionValue(Category(kAnimals), static_cast<int>(length) - 1);
+        Open();
+        ASSERT_EQ(SlotCount(), static_cast<int>(length));
+        game.scene->Layout();
+        for (const std::string& box : {kSlots, kLetters}) {
+            engine::Node& area = game.driver->At(box);
+            const engine::Rect bounds = area.WorldRect();
+            std::vector<engine::Rect> cells;
+            for (const auto& cell : area.Children()) cells.push_back(cell->WorldRect());
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const engine::Rect& a = cells[i];
+                EXPECT_GE(a.width, 80);
+                EXPECT_TRUE(a.x >= bounds.x && a.y >= bounds.y && a.x + a.width <= bounds.x + bounds.width + 0.01f &&
+                            a.y + a.height <= bounds.y + bounds.height + 0.01f);
+                for (std::size_t j = i + 1; j < cells.size(); ++j) {
+                    const engine::Rect& b = cells[j];
+                    EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                                b.y + b.height <= a.y);
+                }
+            }
+        }
+        game.driver->Tap("PlayArea/Header/Back");
+    }
+}
+
 TEST_F(SpellingQuizTest, LettersFillTheFirstEmptySlotAndComeBackFromTheirSlot)
 {
     StartWith({"DOG", "CAT"});
