@@ -1,0 +1,76 @@
+// Setting up a question of each play style (the spelling quiz cloning its slots and letter
+// buttons for the longest word it takes) and one frame of the play screen, on the headless
+// backend with the shipped data.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+#include "data/player_data.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/headless/headless_platform.h"
+#include "quiz/abcd_area.h"
+#include "quiz/ans_que_area.h"
+#include "scene/game_scene.h"
+#include "screens/sub_level_screen.h"
+#include "screens/ui_manager.h"
+
+namespace {
+
+constexpr int kAnimals = 2;          // spelling quiz, by category index
+constexpr int kGeneralKnowledge = 5; // text quiz
+
+struct Game {
+    headless::HeadlessPlatform platform;
+    PlayerData data;
+    engine::Scene scene;
+    std::unique_ptr<headless::HeadlessDriver> driver;
+
+    explicit Game(int category)
+    {
+        engine::Log::SetEcho(false);
+        std::string error;
+        if (!data.Load(PlayerData::SourceAssetsDir(), error)) throw std::runtime_error(error);
+        data.questionBank.AnimalAndWorldQuestion = {{1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "alphabet"}};
+        GameScene::Build(scene, data);
+        driver = std::make_unique<headless::HeadlessDriver>(scene, platform.Services());
+        scene.Load();
+        UIManager::Instance->LoadingScreen->Hide();
+        SubLevelScreen::selectMainLevel = category;
+        UIManager::Instance->PlayArea->Show();
+        driver->Step();
+    }
+};
+
+void BM_SpellingWordOf26Letters(benchmark::State& state)
+{
+    Game game(kAnimals);
+    auto& quiz = game.scene.Root().At("PlayArea/AbcdArea").Require<AbcdArea>();
+    for (auto _ : state) {
+        quiz.ChangeQuestion();
+        game.driver->Step(); // the last word's buttons are freed at the end of the frame
+    }
+    state.counters["buttons"] = static_cast<double>(quiz.alphabet.size() + quiz.randNum.size());
+}
+BENCHMARK(BM_SpellingWordOf26Letters);
+
+void BM_TextQuestion(benchmark::State& state)
+{
+    Game game(kGeneralKnowledge);
+    auto& quiz = game.scene.Root().At("PlayArea/AnsQueArea").Require<AnsQueArea>();
+    for (auto _ : state) {
+        quiz.ChangeQuestion();
+        game.driver->Step();
+    }
+}
+BENCHMARK(BM_TextQuestion);
+
+void BM_PlayScreenFrame(benchmark::State& state)
+{
+    Game game(kAnimals);
+    for (auto _ : state) game.driver->Step();
+}
+BENCHMARK(BM_PlayScreenFrame);
+
+} // namespace
