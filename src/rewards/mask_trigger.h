@@ -9,4 +9,8 @@ public:
     static constexpr const char* CheckPointContainer = "MaskHead";
 
     void OnTriggerEnter2D(engine::Node& other) override;
+    // A stamp never moves, so after the overlap test of the frame it landed in it can touch
+    // nothing new: it steps out of the overlap tests, which would otherwise grow with every
+    // stamp of the stroke.
+    void LateUpdate() override;
 };

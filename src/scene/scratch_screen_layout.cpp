@@ -13,7 +13,6 @@
 #include "rewards/mask_trigger.h"
 #include "rewards/scratch.h"
 #include "rewards/scratch_cover.h"
-#include "rewards/scratch_cover_cell.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
 
@@ -76,11 +75,12 @@ void Prizes(engine::Node& card, Scratch& scratch)
     scratch.bonusList = &cells;
 }
 
-// Foil of small squares over `at`, each wiped off by the brush, in a light checker.
+// Foil of small squares over `at` in a light checker, one trigger shape for the whole part.
 engine::Node& Foil(engine::Node& card, const char* name, const engine::Rect& at)
 {
     engine::Node& foil = card.AddChild(name);
     PlaceAt(foil, at);
+    foil.Add<ui::BoxCollider2D>();
     foil.Add<ScratchCover>();
     const int columns = static_cast<int>(at.width / kFoilCell);
     const int rows = static_cast<int>(at.height / kFoilCell);
@@ -91,9 +91,6 @@ engine::Node& Foil(engine::Node& card, const char* name, const engine::Rect& at)
             auto& image = cell.Add<ui::Image>();
             image.color = (row + column) % 2 == 0 ? kFoil : kFoilSheen;
             image.raycastTarget = false;
-            // A hair smaller than the square, so neighbours do not touch each other.
-            cell.Add<ui::BoxCollider2D>().size = {kFoilCell - 2, kFoilCell - 2};
-            cell.Add<ScratchCoverCell>();
         }
     }
     return foil;
