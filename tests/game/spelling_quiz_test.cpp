@@ -191,6 +191,39 @@ TEST_F(SpellingQuizTest, BombDisablesTheExtraLettersInPositionOrderAndThenCostsN
     EXPECT_FALSE(Tappable(ExtraPositions().front()));
 }
 
+TEST_F(SpellingQuizTest, ABombOnAPlacedExtraLetterIsSpentAndTheLetterComesBackTappable)
+{
+    StartWith({"BEAR", "CAT"});
+    Open();
+    const int first = ExtraPositions().front();
+    const std::string letter = Letter(first);
+    TapLetter(first);
+    game.driver->Tap(kBomb);
+    EXPECT_EQ(DatabaseEntity::bomb(), 2);
+    EXPECT_EQ(Slot(0), letter);
+    TapSlot(0);
+    EXPECT_TRUE(Tappable(first));
+    EXPECT_EQ(Letter(first), letter);
+}
+
+TEST_F(SpellingQuizTest, AHintWithEverySlotFullOrTheWordSolvedIsSpentAndPlacesNothing)
+{
+    StartWith({"DOG", "CAT"});
+    Open();
+    std::vector<int> extras = ExtraPositions();
+    for (int i = 0; i < 3; ++i) TapLetter(extras[static_cast<std::size_t>(i)]);
+    const int lives = DatabaseEntity::life();
+    game.driver->Tap(kHint);
+    EXPECT_EQ(DatabaseEntity::hint(), 2);
+    EXPECT_EQ(DatabaseEntity::life(), lives);
+    for (int i = 0; i < 3; ++i) TapSlot(i);
+    for (int k = 0; k < 3; ++k) TapLetter(PositionOf(k));
+    ASSERT_EQ(RunningCount(), 1);
+    game.driver->Tap(kHint);
+    EXPECT_EQ(DatabaseEntity::hint(), 1);
+    EXPECT_EQ(RunningCount(), 1);
+}
+
 TEST_F(SpellingQuizTest, HintPlacesTheNextLetterOfTheWordWhenItsButtonIsUnused)
 {
     StartWith({"LION", "CAT"});
