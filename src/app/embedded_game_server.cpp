@@ -21,6 +21,7 @@ void CopyAdIdentifiers(const Settings& settings, GameConfig& config)
     config.placeholderBannerId = settings.placeholderBannerId;
     config.placeholderInterstitialId = settings.placeholderInterstitialId;
     config.placeholderRewardedId = settings.placeholderRewardedId;
+    config.houseAds = settings.houseAds;
 }
 
 } // namespace

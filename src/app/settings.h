@@ -28,6 +28,8 @@ struct Settings {
     std::string videoInterstitialPlacement = "video";
     std::string videoRewardedPlacement = "rewardedVideo";
     std::string rewardedVideoGameId = "1000002";
+    // The game's own stand-in advertisements where the platform has no ad network.
+    bool houseAds = true;
     // Placeholder ad network: wired up, shows nothing.
     std::string placeholderAppId = "ads-pub-0000000000000001~0000000001";
     std::string placeholderBannerId = "ads-pub-0000000000000001/0000000001";

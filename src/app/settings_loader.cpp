@@ -47,6 +47,8 @@ const std::vector<Field>& Fields()
          "Video ad network: rewarded video placement", &Settings::videoRewardedPlacement},
         {"video_ads", "rewarded_game_id", "--rewarded-video-game-id", "ID",
          "Video ad network: game identifier of the rewarded video component", &Settings::rewardedVideoGameId},
+        {"ads", "house_ads", "!--no-house-ads", "", "Show no stand-in advertisements where the platform has no ad network",
+         &Settings::houseAds},
         {"placeholder_ads", "app_id", "--placeholder-app-id", "ID", "Placeholder ad network: application",
          &Settings::placeholderAppId},
         {"placeholder_ads", "banner_id", "--placeholder-banner-id", "ID", "Placeholder ad network: banner unit",

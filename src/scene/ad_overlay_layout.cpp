@@ -4,6 +4,7 @@
 #include "ads/banner_ad_service.h"
 #include "ads/house_ad_network.h"
 #include "ads/house_ad_panel.h"
+#include "startup/game_config.h"
 #include "ads/video_ad_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -106,7 +107,10 @@ void AdOverlayLayout::Build(engine::Node& root)
     if (auto* ads = Find<AdService>(root, "Services/AdService")) ads->adLoaded = &loading;
     if (auto* video = Find<VideoAdService>(root, "Services/VideoAdService")) video->adLoaded = &videoLoading;
     if (auto* placeholder = Find<BannerAdService>(root, "Services/BannerAdService")) placeholder->adLoaded = &loading;
-    if (auto* house = Find<HouseAdNetwork>(root, "Services/HouseAds")) {
+    // With house advertisements turned off the stand-in network has nothing to show, so every
+    // advertisement fails to load, as with a network that has no fill.
+    auto* house = GameConfig::Current().houseAds ? Find<HouseAdNetwork>(root, "Services/HouseAds") : nullptr;
+    if (house) {
         house->banner = &banner;
         house->panel = &panel;
     }

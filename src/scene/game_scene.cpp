@@ -2,6 +2,7 @@
 
 #include "ads/ad_service.h"
 #include "data/database.h"
+#include "scene/ad_overlay_layout.h"
 #include "scene/player_store.h"
 #include "scene/services_layout.h"
 #include "scene/loading_screen_layout.h"
@@ -61,4 +62,7 @@ void GameScene::Build(engine::Scene& scene, const PlayerData& data)
     ui.CompleteScreeen = &Screen(root, "CompleteScreeen", false, CompleteScreenLayout::Build);
     ui.EnergyScreeen = &Screen(root, "EnergyScreeen", false, EnergyScreenLayout::Build);
     ui.RedeemScreen = &Screen(root, "RedeemScreen", false, RedeemScreenLayout::Build);
+
+    // Advertisements are drawn above every screen and cover its controls while they show.
+    AdOverlayLayout::Build(root);
 }

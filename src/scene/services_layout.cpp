@@ -1,5 +1,6 @@
 #include "scene/services_layout.h"
 
+#include "scene/ads_services_layout.h"
 #include "scene/feedback_services_layout.h"
 #include "scene/startup_services_layout.h"
 
@@ -7,4 +8,5 @@ void ServicesLayout::Build(engine::Node& services, const PlayerData& data)
 {
     FeedbackServicesLayout::Build(services);
     StartupServicesLayout::Build(services, data);
+    AdsServicesLayout::Build(services);
 }

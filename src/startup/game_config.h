@@ -26,6 +26,8 @@ struct GameConfig {
     std::string placeholderBannerId;
     std::string placeholderInterstitialId;
     std::string placeholderRewardedId;
+    // The desktop's own stand-in advertisements; off, every advertisement fails to load.
+    bool houseAds = true;
 
     static GameConfig& Current();
 };

@@ -130,7 +130,8 @@ TEST_F(SettingsLoaderTest, HelpListsEveryFlagAndEndsWithSuccess)
           "--video-rewarded-placement", "--rewarded-video-game-id", "--placeholder-app-id", "--placeholder-banner-id",
           "--placeholder-interstitial-id", "--placeholder-rewarded-id", "--connect-timeout", "--request-timeout",
           "--offline", "--width", "--height", "--fullscreen", "--safe-area-left", "--safe-area-top",
-          "--safe-area-right", "--safe-area-bottom", "--data-dir", "--headless", "--script", "--seed", "--demo"}) {
+          "--safe-area-right", "--safe-area-bottom", "--data-dir", "--headless", "--script", "--seed", "--demo",
+          "--no-house-ads"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 
