@@ -23,7 +23,7 @@ SCRIPT
 
 echo "start to first frame (5 runs, whole process including shutdown):"
 for _ in 1 2 3 4 5; do
-  /usr/bin/time -f "  %e s" "$game" --headless --script "$work/first-frame.txt" --data-dir "$work/data" 2>&1 >/dev/null | tail -1
+  /usr/bin/time -f "  %e s" "$game" --headless --no-house-ads --script "$work/first-frame.txt" --data-dir "$work/data" 2>&1 >/dev/null | tail -1
 done
 echo "peak memory of a scripted run (first launch, then into a level):"
-(cd "$work" && /usr/bin/time -f "  %M KB" "$OLDPWD/$game" --headless --script play.txt --data-dir "$work/fresh" 2>&1 >/dev/null | tail -1)
+(cd "$work" && /usr/bin/time -f "  %M KB" "$OLDPWD/$game" --headless --no-house-ads --script play.txt --data-dir "$work/fresh" 2>&1 >/dev/null | tail -1)
