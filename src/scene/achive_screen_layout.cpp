@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kGroupHeight = 96;
+constexpr float kGroupHeight = 90;
 constexpr float kMedalWidth = 190;
 
 struct MedalLook {
@@ -27,7 +27,7 @@ void Medal(engine::Node& row, int tier)
 {
     engine::Node& medal = row.AddChild(kMedals[tier].name);
     const float right = -16 - (Achivement::TierCount - 1 - tier) * (kMedalWidth + 14);
-    medal.rect.Place({1, 0.5f}, {right, 0}, {kMedalWidth, 76});
+    medal.rect.Place({1, 0.5f}, {right, 0}, {kMedalWidth, 72});
     auto& face = medal.Add<ui::Image>();
     face.color = Style::kPanelAlt;
     face.cornerRadius = Style::kChipRadius;
@@ -92,11 +92,12 @@ void AchiveScreenLayout::Build(engine::Node& screen)
     engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);
     close.rect.Place({0, 0}, {30, 40}, {120, 120});
     close.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Close(); });
-    Style::Label(screen, "Title", "Achievements", Style::kHeadingSize).rect.StretchWidth(0, 190, 100);
+    Style::Label(screen, "Title", "Achievements", Style::kHeadingSize).rect.StretchWidth(0, 175, 100);
 
     engine::Node& list = screen.AddChild("List");
-    list.rect.Stretch(30, 300, 30, 40);
-    list.Add<ui::VerticalLayoutGroup>().spacing = 10;
+    // Clear of the banner along the bottom edge.
+    list.rect.Stretch(30, 290, 30, 160);
+    list.Add<ui::VerticalLayoutGroup>().spacing = 7;
     for (int number = 1; number <= LevelScreen::CategoryCount; ++number) Group(list, number);
     achivement.list = &list;
 

@@ -34,8 +34,10 @@ ui::Button& ChestCard(engine::Node& grid, const ChestLook& look, bool paid)
     auto& button = card.Add<ui::Button>();
     Style::Picture(card, "Picture", look.closedSprite).rect.Place({0.5f, 0}, {0, 30}, {300, 300});
 
-    engine::Node& price = Style::Label(card, "Price", paid ? "" : "Watch ad", Style::kHeadingSize, Style::kTextDark);
-    price.rect.Place({0.5f, 0}, {paid ? 30.0f : 0.0f, 340}, {300, 90});
+    engine::Node& price = Style::Label(card, "Price", paid ? "" : "Watch ad", paid ? Style::kHeadingSize : Style::kBodySize,
+                                       Style::kTextDark);
+    price.rect.Place({0.5f, 0}, {paid ? 30.0f : 0.0f, 340}, {paid ? 300.0f : 420.0f, 90});
+    price.Require<ui::Text>().wrap = false;
     if (paid) Style::Picture(price, "Coin", "ui/coin.png").rect.Place({0, 0.5f}, {-70, 0}, {80, 80});
 
     engine::Node& name = Style::Label(card, "Name", look.title, Style::kBodySize, Style::kTextMuted);
@@ -136,7 +138,7 @@ void CoinFlight(engine::Node& screen, Chest& chest)
     auto& animation = layer.Add<CoinAnimation>();
     engine::Node& coin = Style::Picture(layer, "Coin", "ui/coin.png");
     coin.rect.anchorMin = coin.rect.anchorMax = {0, 0};
-    coin.rect.anchoredPosition = {540, 1000};
+    coin.rect.anchoredPosition = {540, 1100};  // the pop-up's item icon
     coin.rect.sizeDelta = {96, 96};
     coin.Hide();
     animation.coin = &coin;

@@ -1,5 +1,7 @@
 #include "scene/scratch_screen_layout.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/ui/box_collider_2d.h"
@@ -19,7 +21,7 @@
 namespace {
 
 // Card coordinates, from the card's top-left corner.
-constexpr engine::Rect kCard{80, 330, 920, 1160};
+constexpr engine::Rect kCard{80, 330, 920, 1060};
 constexpr engine::Rect kMainPrize{330, 100, 260, 260};
 constexpr engine::Rect kCells{70, 460, 780, 520};
 // The foil reaches a little past what it hides.
@@ -27,8 +29,8 @@ constexpr engine::Rect kUpperFoil{180, 70, 560, 320};
 constexpr engine::Rect kDownFoil{60, 440, 800, 560};
 constexpr float kFoilCell = 40;
 constexpr float kBrushRadius = 70;
-constexpr engine::Color kFoil = engine::Color::Hex(0xC9C4DA);
-constexpr engine::Color kFoilSheen = engine::Color::Hex(0xD8D4E6);
+constexpr engine::Color kFoil = engine::Color::Hex(0xB9B4CC);
+constexpr engine::Color kFoilSheen = engine::Color::Hex(0xE4E1EE);
 
 const char* const kBonusSprites[] = {"ui/cross.png", "ui/hint_256.png", "ui/life_256.png",
                                      "ui/bomb_256.png", "ui/pass_256.png", "ui/coin_256.png"};
@@ -75,7 +77,16 @@ void Prizes(engine::Node& card, Scratch& scratch)
     scratch.bonusList = &cells;
 }
 
-// Foil of small squares over `at` in a light checker, one trigger shape for the whole part.
+// Soft diagonal bands of sheen across the foil.
+engine::Color FoilShade(int diagonal)
+{
+    constexpr int period = 14;
+    const float t = std::abs(diagonal % period - period / 2) / static_cast<float>(period / 2);
+    auto mix = [t](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a + (b - a) * t); };
+    return {mix(kFoil.r, kFoilSheen.r), mix(kFoil.g, kFoilSheen.g), mix(kFoil.b, kFoilSheen.b), 255};
+}
+
+// Foil of small squares over `at` in bands of sheen, one trigger shape for the whole part.
 engine::Node& Foil(engine::Node& card, const char* name, const engine::Rect& at)
 {
     engine::Node& foil = card.AddChild(name);
@@ -89,7 +100,7 @@ engine::Node& Foil(engine::Node& card, const char* name, const engine::Rect& at)
             engine::Node& cell = foil.AddChild(std::to_string(row * columns + column));
             PlaceAt(cell, {column * kFoilCell, row * kFoilCell, kFoilCell, kFoilCell});
             auto& image = cell.Add<ui::Image>();
-            image.color = (row + column) % 2 == 0 ? kFoil : kFoilSheen;
+            image.color = FoilShade(row + column);
             image.raycastTarget = false;
         }
     }
