@@ -15,8 +15,8 @@
 namespace {
 
 constexpr float kAnswerWidth = 940;
-constexpr float kAnswerHeight = 150;
-constexpr float kAnswerGap = 28;
+constexpr float kAnswerHeight = 140;
+constexpr float kAnswerGap = 24;
 
 ui::Text& TextAt(engine::Node& node, const char* path) { return node.At(path).Require<ui::Text>(); }
 
@@ -90,7 +90,8 @@ engine::Node& PictureCard(engine::Node& style, float top, float size, ui::RawIma
 engine::Node& StylePanel(engine::Node& screen, const char* name)
 {
     engine::Node& style = screen.AddChild(name);
-    style.rect.Stretch(0, 200, 0, 260);
+    // Between the header and the lifelines, which stay clear of the banner along the bottom.
+    style.rect.Stretch(0, 200, 0, 370);
     style.Hide();
     return style;
 }
@@ -99,8 +100,8 @@ QuestionArea& PictureQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hi
 {
     engine::Node& style = StylePanel(screen, "QuestionArea");
     auto& quiz = style.Add<QuestionArea>();
-    PictureCard(style, 20, 600, quiz.img, quiz.loadingObject);
-    AnswerButtons(style, quiz, 680);
+    PictureCard(style, 20, 560, quiz.img, quiz.loadingObject);
+    AnswerButtons(style, quiz, 610);
     quiz.bomb = &bomb;
     quiz.hint = &hint;
     return quiz;
@@ -111,12 +112,12 @@ AnsQueArea& TextQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hint)
     engine::Node& style = StylePanel(screen, "AnsQueArea");
     auto& quiz = style.Add<AnsQueArea>();
     engine::Node& card = Style::Panel(style, "Question");
-    card.rect.Place({0.5f, 0}, {0, 20}, {kAnswerWidth, 600});
+    card.rect.Place({0.5f, 0}, {0, 20}, {kAnswerWidth, 550});
     engine::Node& text = Style::Label(card, "Text", "", Style::kHeadingSize, Style::kTextDark);
     text.rect.Stretch(50, 40, 50, 40);
     text.Require<ui::Text>().minFontSize = 34;
     quiz.question = &text.Require<ui::Text>();
-    AnswerButtons(style, quiz, 680);
+    AnswerButtons(style, quiz, 610);
     quiz.bomb = &bomb;
     quiz.hint = &hint;
     return quiz;
@@ -154,9 +155,10 @@ AbcdArea& SpellingQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hint)
 {
     engine::Node& style = StylePanel(screen, "AbcdArea");
     auto& quiz = style.Add<AbcdArea>();
+    // The card holds the 512-pixel pictures at their own size.
     PictureCard(style, 20, 520, quiz.img, quiz.loadingObject);
-    quiz.Addfield = &LetterBox(style, "Addfield", 580, 330, 9, 120);
-    quiz.Abcd = &LetterBox(style, "Abcd", 930, 520, 7, 130);
+    quiz.Addfield = &LetterBox(style, "Addfield", 555, 280, 9, 120);
+    quiz.Abcd = &LetterBox(style, "Abcd", 845, 500, 7, 130);
     engine::Node& templates = style.AddChild("Templates");
     templates.Hide();
     quiz.AddfieldTemplate = &LetterTemplate(templates, "Slot", Style::kPanelAlt, Style::kTextDark);
@@ -204,7 +206,7 @@ engine::Node& Lifeline(engine::Node& row, const char* name, const char* icon, fl
 void Lifelines(engine::Node& screen, PlayArea& play, ui::Button*& bomb, ui::Button*& hint)
 {
     engine::Node& row = screen.AddChild("Lifelines");
-    row.rect.StretchWidth(1, -40, 200);
+    row.rect.StretchWidth(1, -170, 200);
     engine::Node& bombKey = Lifeline(row, "Bomb", "ui/bomb.png", -150);
     engine::Node& hintKey = Lifeline(row, "Hint", "ui/hint.png", 150);
     play.bombText = &TextAt(bombKey, "Count");
@@ -216,9 +218,10 @@ void Lifelines(engine::Node& screen, PlayArea& play, ui::Button*& bomb, ui::Butt
 // "SufficientPopUp": a short notice whose first child is its message.
 void SufficientPopUp(engine::Node& screen, PlayArea& play)
 {
-    engine::Node& popUp = Style::Panel(screen, "SufficientPopUp");
-    popUp.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 260});
-    engine::Node& message = Style::Label(popUp, "Message", "", Style::kBodySize, Style::kTextDark);
+    // Dark, so it stands apart from the white cards it lies on.
+    engine::Node& popUp = Style::Panel(screen, "SufficientPopUp", engine::Color::Hex(0x2B2250, 235));
+    popUp.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 220});
+    engine::Node& message = Style::Label(popUp, "Message", "", Style::kBodySize, Style::kTextLight);
     message.rect.Stretch(40, 20, 40, 20);
     popUp.Hide();
     play.sufficientPopUp = &popUp;
