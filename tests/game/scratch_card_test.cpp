@@ -11,6 +11,7 @@
 #include "platform/engine/random_source.h"
 #include "platform/ui/image.h"
 #include "rewards/coin_animation.h"
+#include "rewards/scratch.h"
 #include "screens_helpers.h"
 
 namespace {
@@ -222,6 +223,7 @@ TEST_F(ScratchCardTest, AStampAwayFromTheCheckPointsWipesFoilButCountsNothing)
     game.driver->Advance(0.1);
     EXPECT_GT(Stamps(), 0);
     EXPECT_FALSE(FoilWhole());
+    EXPECT_TRUE(game.driver->IsShown("ScratchScreen/Card/Down"));  // touched, but no check point
     EXPECT_EQ(ShownCheckPoints(), CheckPoints().ChildCount());
     // Over the close button nothing at all is touched.
     const int before = ShownCheckPoints();
@@ -338,6 +340,25 @@ TEST_F(ScratchCardTest, ClosingForfeitsTheCardSavesAndTheNextOpeningDealsAFreshO
     // Scratching works again.
     ScratchAll();
     EXPECT_FALSE(game.driver->IsShown("ScratchScreen/Card/Upper"));
+}
+
+TEST(ScratchRandomFillTest, DistinctValuesInRangeAvoidingTheExcludedAndRefusingTooNarrowARange)
+{
+    engine::RandomSource::Seed(5);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<int> all, single, some;
+        Scratch::RandomGenerate(all, 0, 6, 6);
+        EXPECT_EQ(std::set<int>(all.begin(), all.end()), (std::set<int>{0, 1, 2, 3, 4, 5}));
+        Scratch::RandomGenerateSingleSpace(single, 2, 0, 6, 5);
+        EXPECT_EQ(std::set<int>(single.begin(), single.end()), (std::set<int>{0, 1, 3, 4, 5}));
+        Scratch::RandomGenerateSomeSpace(some, {0, 4, 5}, 0, 6, 3);
+        EXPECT_EQ(std::set<int>(some.begin(), some.end()), (std::set<int>{1, 2, 3}));
+    }
+    // Asking for more distinct values than the range allows would draw forever.
+    std::vector<int> values;
+    EXPECT_THROW(Scratch::RandomGenerate(values, 0, 3, 4), std::invalid_argument);
+    EXPECT_THROW(Scratch::RandomGenerateSingleSpace(values, 1, 0, 3, 3), std::invalid_argument);
+    EXPECT_THROW(Scratch::RandomGenerateSomeSpace(values, {0, 1}, 0, 3, 2), std::invalid_argument);
 }
 
 } // namespace
