@@ -40,8 +40,14 @@ TEST_F(LevelCompleteTest, TheLastRightAnswerShowsTheScreenOneSecondAfterTheTap)
 {
     DatabaseEntity::Set_CompleteLevelValue(kCategory, 0, 4);
     OpenLevel(game, kGeneralKnowledge, 0);
+    int interstitials = 0;
+    AdService::ShowInterstitialAction.Subscribe([&interstitials] { ++interstitials; });
     ASSERT_TRUE(TapAnswer(game, kText, RightText(game, kText)));
-    game.driver->Advance(0.95);
+    game.driver->Advance(0.45);
+    EXPECT_EQ(interstitials, 0);
+    game.driver->Advance(0.1);
+    EXPECT_EQ(interstitials, 1);
+    game.driver->Advance(0.4);
     EXPECT_FALSE(game.driver->IsShown("CompleteScreeen"));
     game.driver->Advance(0.1);
     EXPECT_TRUE(game.driver->IsShown("CompleteScreeen"));
