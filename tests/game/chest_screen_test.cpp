@@ -187,6 +187,34 @@ TEST_F(ChestScreenTest, SilverChestWaitsForTheAdvertisementThenPaysOnce)
     EXPECT_FALSE(game.driver->IsShown(std::string(kCard) + "/Claim"));
 }
 
+TEST_F(ChestScreenTest, AWatchedAdvertisementLeftUnclaimedServesTheNextSilverChest)
+{
+    Open("Silver");
+    Chest::isWatchAds = true;
+    game.driver->Step();
+    ASSERT_TRUE(game.driver->IsShown(std::string(kCard) + "/Claim"));
+    const Stock before = Stock::Now();
+    ClosePopUp();
+    EXPECT_EQ(Stock::Now(), before);  // forfeited
+    EXPECT_TRUE(Chest::isWatchAds);
+
+    Open("Silver");
+    EXPECT_TRUE(game.driver->IsShown(std::string(kCard) + "/Claim"));
+    EXPECT_FALSE(game.driver->IsShown(std::string(kCard) + "/WatchAds"));
+    EXPECT_EQ(DatabaseEntity::Get_chestItem_Save(static_cast<int>(ChestName::silver)), 2);
+
+    // A silver chest closed unwatched hides its line; a bought chest after it shows its own.
+    ClosePopUp();
+    Chest::isWatchAds = false;
+    Open("Silver");
+    ASSERT_FALSE(game.driver->IsShown(std::string(kCard) + "/Description"));
+    ClosePopUp();
+    DatabaseEntity::set_coin(DatabaseEntity::billionareChest());
+    Open("Billionaire");
+    EXPECT_TRUE(game.driver->IsShown(std::string(kCard) + "/Description"));
+    EXPECT_EQ(Description(), "Collect " + std::to_string(Amount()) + " " + ShownIcon());
+}
+
 TEST_F(ChestScreenTest, SilverCoinsAreThirtyToNinetyNineAndFlyToTheCounter)
 {
     for (int k = 0; k < 4; ++k) DatabaseEntity::Set_chestItem_Save(0);
