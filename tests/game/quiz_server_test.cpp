@@ -1,51 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "data/database_entity.h"
 #include "data/record/record_json.h"
-#include "platform/sdl/curl_http_client.h"
-#include "platform/sdl/curl_transfers.h"
+#include "loopback_game_server.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "quiz_play.h"
-#include "startup/game_config.h"
-#include "trivexa/embedded_server.h"
+#include "server_backed_game.h"
 
 namespace {
 
 using namespace quiz_test;
-
-// The game server on a free loopback port with the shipped pictures, documents in a fresh folder.
-class GameServer {
-public:
-    GameServer()
-    {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("trivexa-quiz-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(folder_);
-        trivexa::EmbeddedServer::Options options;
-        options.data_dir = folder_.string();
-        options.content_dir = std::string(TRIVEXA_SOURCE_DIR) + "/content";
-        options.redeem_settings = std::string(TRIVEXA_SOURCE_DIR) + "/assets/redeem_settings.json";
-        std::string error;
-        if (server_.Start(options, error) == 0) throw std::runtime_error(error);
-    }
-    ~GameServer()
-    {
-        server_.Stop();
-        std::filesystem::remove_all(folder_);
-    }
-    std::string BaseUrl() const { return server_.BaseUrl(); }
-
-private:
-    std::filesystem::path folder_;
-    trivexa::EmbeddedServer server_;
-};
 
 // Plays whole levels of the shipped bank the way a player who knows the answers would, with
 // pictures, saves and the player's document going to the real server.
@@ -53,23 +21,10 @@ class QuizServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game.platform.Services().http = &http_;
-        GameConfig::Current().serverUrl = server.BaseUrl();
-        GameConfig::Current().cloudUrl = server.BaseUrl() + "/players/";
-        GameConfig::Current().geoUrl = server.BaseUrl() + "/geo";
         game.Start();
         ASSERT_TRUE(PlayUntil([this] { return game.driver->IsShown("MainScreen"); }));
     }
-    // Frames until `done`, for at most ten seconds of real time.
-    bool PlayUntil(const std::function<bool()>& done)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            game.driver->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    bool PlayUntil(const std::function<bool()>& done) { return player.PlayUntil(done); }
     bool PictureShown(const std::string& style)
     {
         return game.driver->At(style + "/Picture/Image").Require<ui::RawImage>().texture != nullptr &&
@@ -106,7 +61,7 @@ protected:
     // The player's document as the server holds it now.
     std::optional<DBEntity> StoredDocument()
     {
-        auto answer = http_.Get(game.DocumentUrl().replace(0, std::string(TestGame::kCloud).size(),
+        auto answer = player.Http().Get(game.DocumentUrl().replace(0, std::string(TestGame::kCloud).size(),
                                                              server.BaseUrl() + "/players/"));
         PlayUntil([&] { return answer->IsDone(); });
         if (!answer->IsDone() || answer->Result().Failed()) return std::nullopt;
@@ -116,12 +71,9 @@ protected:
         return record;
     }
 
-    GameServer server;
-    TestGame game;
-
-private:
-    sdl::CurlTransfers transfers_;
-    sdl::CurlHttpClient http_{transfers_};
+    LoopbackGameServer server;
+    ServerBackedGame player{server.BaseUrl()};
+    TestGame& game = player.game;
 };
 
 TEST_F(QuizServerTest, AWholeLevelOfEachStylePlaysThroughWithPicturesFromTheServer)
