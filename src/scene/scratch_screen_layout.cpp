@@ -25,9 +25,9 @@ constexpr engine::Rect kCard{80, 330, 920, 1060};
 constexpr engine::Rect kMainPrize{330, 100, 260, 260};
 constexpr engine::Rect kCells{70, 460, 780, 520};
 // The foil reaches a little past what it hides.
-constexpr engine::Rect kUpperFoil{180, 70, 560, 320};
-constexpr engine::Rect kDownFoil{60, 440, 800, 560};
-constexpr float kFoilCell = 40;
+constexpr engine::Rect kUpperFoil{172, 70, 576, 320};
+constexpr engine::Rect kDownFoil{60, 440, 800, 544};
+constexpr float kFoilCell = 32;  // divides both foil parts
 constexpr float kBrushRadius = 70;
 constexpr engine::Color kFoil = engine::Color::Hex(0xB9B4CC);
 constexpr engine::Color kFoilSheen = engine::Color::Hex(0xE4E1EE);
@@ -80,7 +80,7 @@ void Prizes(engine::Node& card, Scratch& scratch)
 // Soft diagonal bands of sheen across the foil.
 engine::Color FoilShade(int diagonal)
 {
-    constexpr int period = 14;
+    constexpr int period = 18;
     const float t = std::abs(diagonal % period - period / 2) / static_cast<float>(period / 2);
     auto mix = [t](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a + (b - a) * t); };
     return {mix(kFoil.r, kFoilSheen.r), mix(kFoil.g, kFoilSheen.g), mix(kFoil.b, kFoilSheen.b), 255};
