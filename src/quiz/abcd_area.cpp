@@ -4,7 +4,6 @@
 
 #include "data/database_entity.h"
 #include "data/question_name.h"
-#include "device/show_toast.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random_source.h"
 #include "platform/engine/scene.h"
@@ -239,14 +238,7 @@ engine::Routine AbcdArea::DoneLevel()
 
 void AbcdArea::OnClick_Bomb()
 {
-    if (DatabaseEntity::life() <= 0) {
-        ShowToast::Toast.Raise("You don't have a Life");
-        return;
-    }
-    if (DatabaseEntity::bomb() <= 0) {
-        PlayArea::Sufficient("Bomb");
-        return;
-    }
+    if (!PlayArea::CanUseLifeline("Bomb", DatabaseEntity::bomb())) return;
     if (removeCounter >= static_cast<int>(removeNum.size())) return;
     DatabaseEntity::set_bomb(DatabaseEntity::bomb() - 1);
     PlayArea::TextUpdate();
@@ -257,14 +249,7 @@ void AbcdArea::OnClick_Bomb()
 
 void AbcdArea::OnClick_Hint()
 {
-    if (DatabaseEntity::life() <= 0) {
-        ShowToast::Toast.Raise("You don't have a Life");
-        return;
-    }
-    if (DatabaseEntity::hint() <= 0) {
-        PlayArea::Sufficient("Hint");
-        return;
-    }
+    if (!PlayArea::CanUseLifeline("Hint", DatabaseEntity::hint())) return;
     DatabaseEntity::set_hint(DatabaseEntity::hint() - 1);
     PlayArea::TextUpdate();
     SoundManager::Play_ButtonClick();

@@ -1,7 +1,6 @@
 #include "quiz/answer_quiz.h"
 
 #include "data/database_entity.h"
-#include "device/show_toast.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random_source.h"
 #include "quiz/play_area.h"
@@ -110,14 +109,7 @@ engine::Routine AnswerQuiz::WrongAnswer(ui::Image* img)
 
 void AnswerQuiz::OnClick_Bomb()
 {
-    if (DatabaseEntity::life() <= 0) {
-        ShowToast::Toast.Raise("You don't have a Life");
-        return;
-    }
-    if (DatabaseEntity::bomb() <= 0) {
-        PlayArea::Sufficient("Bomb");
-        return;
-    }
+    if (!PlayArea::CanUseLifeline("Bomb", DatabaseEntity::bomb())) return;
     DatabaseEntity::set_bomb(DatabaseEntity::bomb() - 1);
     PlayArea::TextUpdate();
     SoundManager::Play_ButtonClick();
@@ -137,14 +129,7 @@ void AnswerQuiz::OnClick_Bomb()
 
 void AnswerQuiz::OnClick_Hint()
 {
-    if (DatabaseEntity::life() <= 0) {
-        ShowToast::Toast.Raise("You don't have a Life");
-        return;
-    }
-    if (DatabaseEntity::hint() <= 0) {
-        PlayArea::Sufficient("Hint");
-        return;
-    }
+    if (!PlayArea::CanUseLifeline("Hint", DatabaseEntity::hint())) return;
     DatabaseEntity::set_hint(DatabaseEntity::hint() - 1);
     SoundManager::Play_ButtonClick();
     PlayArea::TextUpdate();

@@ -1,5 +1,7 @@
 #include "quiz/play_area.h"
 
+#include "device/show_toast.h"
+
 #include "data/database_entity.h"
 #include "platform/engine/scene.h"
 #include "quiz/abcd_area.h"
@@ -86,6 +88,19 @@ void PlayArea::Sufficient(const std::string& name)
     popUp.Child(0).Require<ui::Text>().text = "You have not sufficient " + name + ".";
     popUp.Show();
     Instance->StartCoroutine(Instance->WaitForTime());
+}
+
+bool PlayArea::CanUseLifeline(const std::string& name, int count)
+{
+    if (DatabaseEntity::life() <= 0) {
+        ShowToast::Toast.Raise("You don't have a Life");
+        return false;
+    }
+    if (count <= 0) {
+        Sufficient(name);
+        return false;
+    }
+    return true;
 }
 
 engine::Routine PlayArea::WaitForTime()

@@ -38,6 +38,9 @@ public:
     void setLevelDetail();
     static void QuestionCounter();
     static void Sufficient(const std::string& name);
+    // Whether a lifeline ("Bomb", "Hint") the player holds `count` of may be used now; if not,
+    // tells the player why (no life left: a toast; none left: the pop-up).
+    static bool CanUseLifeline(const std::string& name, int count);
     engine::Routine WaitForTime();
     void OnClick_Back();
 
