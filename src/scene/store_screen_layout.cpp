@@ -18,16 +18,17 @@ void Offer(engine::Node& card, const char* name, float y, const char* icon, cons
            std::function<void()> open)
 {
     engine::Node& offer = Style::Panel(card, name, Style::kPanelAlt);
-    offer.rect.StretchWidth(0, y, 300, 50, 50);
+    offer.rect.StretchWidth(0, y, 330, 50, 50);
     Style::Picture(offer, "Icon", icon).rect.Place({0, 0.5f}, {30, 0}, {200, 200});
     auto& heading = Style::Label(offer, "Title", title, Style::kBodySize, Style::kTextDark).Require<ui::Text>();
     heading.horizontal = ui::Align::Start;
     heading.node().rect.Place({0, 0}, {260, 40}, {520, 70});
     auto& detail = Style::Label(offer, "Line", line, Style::kSmallSize, Style::kTextMuted, false).Require<ui::Text>();
     detail.horizontal = ui::Align::Start;
-    detail.node().rect.Place({0, 0}, {260, 110}, {520, 90});
+    detail.node().rect.Place({0, 0}, {260, 105}, {540, 100});
     engine::Node& button = Style::Button(offer, "Open", "Open", ButtonKind::Primary);
-    button.rect.Place({1, 1}, {-30, -30}, {260, 110});
+    // Below the description, so a two-line text never runs under the button.
+    button.rect.Place({1, 1}, {-30, -24}, {240, 96});
     button.Require<ui::Button>().AddListener([open = std::move(open)] {
         SoundManager::Play_ButtonClick();
         open();
@@ -55,6 +56,6 @@ void StoreScreenLayout::Build(engine::Node& screen)
     Offer(card, "Redeem", 200, "ui/money_bag_256.png", "Gift cards",
           "Turn coins into money, and money into a gift card.",
           [] { RedeemScreen::Open(); });
-    Offer(card, "Chests", 540, "ui/chest_golden_closed.png", "Treasure chests", "Bombs, hints, passes, lives and coins.",
+    Offer(card, "Chests", 560, "ui/chest_golden_closed.png", "Treasure chests", "Bombs, hints, passes, lives and coins.",
           [] { UIManager::Instance->ChestScreen->Show(); });
 }
