@@ -9,7 +9,9 @@
 #include "data/record/record_json.h"
 #include "platform/engine/log.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
 
 namespace app {
 namespace {
@@ -34,6 +36,32 @@ std::string Trim(const std::string& text)
     if (start == std::string::npos) return {};
     std::size_t end = text.find_last_not_of(" \t\r");
     return text.substr(start, end - start + 1);
+}
+
+// The label a button shows: the first text on it or below it.
+const ui::Text* LabelOf(const engine::Node& node)
+{
+    if (auto* text = node.Get<ui::Text>()) return text;
+    for (const auto& child : node.Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (const ui::Text* text = LabelOf(*child)) return text;
+    }
+    return nullptr;
+}
+
+// The first shown, enabled button at or below `node` whose label is `text`, in tree order.
+engine::Node* ButtonShowing(engine::Node& node, const std::string& text)
+{
+    if (!node.IsShown()) return nullptr;
+    auto* button = node.Get<ui::Button>();
+    if (button && button->interactable) {
+        const ui::Text* label = LabelOf(node);
+        if (label && label->text == text) return &node;
+    }
+    for (const auto& child : node.Children()) {
+        if (engine::Node* found = ButtonShowing(*child, text)) return found;
+    }
+    return nullptr;
 }
 
 bool ParseSeconds(const std::string& text, double& seconds)
@@ -81,6 +109,10 @@ std::string ScriptRunner::RunStep(const std::string& line)
         return {};
     }
     if (verb == "tap") return Tap(Trim(rest));
+    if (verb == "tap-text") {
+        std::string path = TakeWord(rest);
+        return TapText(path, Trim(rest));
+    }
     if (verb == "type") {
         std::string path = TakeWord(rest);
         return Type(path, rest);
@@ -98,6 +130,11 @@ std::string ScriptRunner::RunStep(const std::string& line)
         std::string error;
         return driver_.Screenshot(Trim(rest), error) ? std::string{} : error;
     }
+    if (verb == "expect-shown") return ExpectShown(Trim(rest));
+    if (verb == "expect-text") {
+        std::string path = TakeWord(rest);
+        return ExpectText(path, Trim(rest));
+    }
     if (verb == "dump-record") return DumpRecord(Trim(rest));
     return "unknown step '" + verb + "'";
 }
@@ -106,7 +143,21 @@ std::string ScriptRunner::Tap(const std::string& path)
 {
     engine::Node* node = scene_.Root().Find(path);
     if (!node) return "no node " + path;
-    std::string refused = ui::EventSystem::TapButton(scene_, *node);
+    return Press(*node);
+}
+
+std::string ScriptRunner::TapText(const std::string& path, const std::string& text)
+{
+    engine::Node* below = scene_.Root().Find(path);
+    if (!below) return "no node " + path;
+    engine::Node* button = ButtonShowing(*below, text);
+    if (!button) return "no shown, enabled button below " + path + " shows '" + text + "'";
+    return Press(*button);
+}
+
+std::string ScriptRunner::Press(engine::Node& button)
+{
+    std::string refused = ui::EventSystem::TapButton(scene_, button);
     if (!refused.empty()) return refused;
     driver_.Step(kFrame);
     return {};
@@ -146,6 +197,22 @@ std::string ScriptRunner::WaitLog(const std::string& text, double seconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return {};
+}
+
+std::string ScriptRunner::ExpectShown(const std::string& path)
+{
+    engine::Node* node = scene_.Root().Find(path);
+    if (!node) return "no node " + path;
+    return node->IsShown() ? std::string{} : path + " is not shown";
+}
+
+std::string ScriptRunner::ExpectText(const std::string& path, const std::string& text)
+{
+    engine::Node* node = scene_.Root().Find(path);
+    if (!node) return "no node " + path;
+    const ui::Text* label = LabelOf(*node);
+    if (!label) return path + " shows no text";
+    return label->text == text ? std::string{} : path + " shows '" + label->text + "', not '" + text + "'";
 }
 
 std::string ScriptRunner::DumpRecord(const std::string& path)

@@ -10,9 +10,12 @@ namespace app {
 
 // Scripted play: runs steps from a text file, one a line, between frames.
 //   tap PATH                 press the button at PATH (shown, enabled and uncovered)
+//   tap-text PATH TEXT       press the first shown, enabled button below PATH that shows TEXT
 //   type PATH TEXT           type TEXT into the input field at PATH
 //   wait SECONDS             let SECONDS of game time pass
 //   wait-log TEXT SECONDS    run until a log line contains TEXT, at most SECONDS of real time
+//   expect-shown PATH        stop unless the node at PATH is shown
+//   expect-text PATH TEXT    stop unless the node at PATH shows exactly TEXT
 //   screenshot FILE          save what the window shows as a PNG
 //   dump-record FILE         write the player record in memory as JSON
 //   quit                     stop here
@@ -32,9 +35,13 @@ private:
     // Empty on success, else why the step failed. Sets quit_ for "quit".
     std::string RunStep(const std::string& line);
     std::string Tap(const std::string& path);
+    std::string TapText(const std::string& path, const std::string& text);
+    std::string Press(engine::Node& button);
     std::string Type(const std::string& path, const std::string& text);
     std::string Wait(double seconds);
     std::string WaitLog(const std::string& text, double seconds);
+    std::string ExpectShown(const std::string& path);
+    std::string ExpectText(const std::string& path, const std::string& text);
     std::string DumpRecord(const std::string& path);
 
     engine::Scene& scene_;

@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
 #include "test_game.h"
 
 namespace {
@@ -38,6 +39,15 @@ protected:
             ++presses;
             engine::Log::Write("probe pressed");
         });
+        auto& letters = game.scene->Root().AddChild("Letters");
+        letters.rect.Place({0, 0}, {0, 300}, {400, 100});
+        for (const char* name : {"First", "Second"}) {
+            auto& letter = letters.AddChild(name);
+            letter.rect.Place({0, 0}, {name[0] == 'F' ? 0.0f : 200.0f, 0}, {100, 100});
+            letter.Add<ui::Image>();
+            letter.Add<ui::Button>().AddListener([this, name] { tapped.push_back(name); });
+            letter.AddChild("Label").Add<ui::Text>().text = "A";
+        }
         auto& field = game.scene->Root().AddChild("Field");
         field.rect.Place({0, 0}, {0, 0}, {10, 10});
         field.Add<ui::InputField>();
@@ -56,6 +66,7 @@ protected:
     app::ScriptRunner runner{*game.scene, frames};
     std::string error;
     int presses = 0;
+    std::vector<std::string> tapped;
 };
 
 TEST_F(ScriptRunnerTest, RunsStepsInOrderAndStopsAtQuit)
@@ -76,6 +87,15 @@ TEST_F(ScriptRunnerTest, RunsStepsInOrderAndStopsAtQuit)
     std::filesystem::remove(record);
 }
 
+TEST_F(ScriptRunnerTest, TapTextPressesTheFirstUsableButtonShowingTheTextAndExpectationsCheck)
+{
+    auto& first = game.scene->Root().At("Letters/First");
+    EXPECT_EQ(Run({"tap-text Letters A", "expect-text Letters/First/Label A", "expect-shown Letters"}), 0) << error;
+    first.Require<ui::Button>().interactable = false;
+    EXPECT_EQ(Run({"tap-text Letters A"}), 0) << error;
+    EXPECT_EQ(tapped, (std::vector<std::string>{"First", "Second"}));
+}
+
 TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
 {
     struct Case {
@@ -90,6 +110,10 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
         {{"wait-log never logged 0.05"}, "script line 1 (wait-log never logged 0.05): no log line contained"},
         {{"type Field x"}, "script line 1 (type Field x): Field cannot take input"},
         {{"screenshot shot.png"}, "script line 1 (screenshot shot.png): nothing is drawn here"},
+        {{"tap-text Letters B"}, "script line 1 (tap-text Letters B): no shown, enabled button below Letters shows 'B'"},
+        {{"expect-text Letters/First/Label B"}, "script line 1 (expect-text Letters/First/Label B): "
+                                                 "Letters/First/Label shows 'A', not 'B'"},
+        {{"expect-shown Field"}, "script line 1 (expect-shown Field): Field is not shown"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner fresh{*game.scene, frames};

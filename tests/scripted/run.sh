@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Plays one scripted-play file on the real game, offscreen, against its embedded local server,
+# as a first launch in a fresh data folder. Usage: run.sh GAME SCRIPT
+set -euo pipefail
+game=$1
+script=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+"$game" --headless --no-house-ads --seed 7 --data-dir "$work/data" --script "$script"
