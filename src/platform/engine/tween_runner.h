@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/geometry.h"
+#include "platform/engine/tween.h"
 
 namespace ui {
 class Image;
@@ -13,29 +14,6 @@ class Image;
 namespace engine {
 
 class Node;
-
-enum class Ease { Linear, OutQuad, InOutQuad, OutBack };
-
-float ApplyEase(Ease ease, float t);
-
-// One running tween. Chain settings on the handle: Tweens().Move(...).SetEase(...).OnComplete(...).
-class Tween {
-public:
-    Tween& SetEase(Ease ease);
-    Tween& OnComplete(std::function<void()> done);
-    Tween& SetDelay(float seconds);
-
-private:
-    friend class TweenRunner;
-    std::function<void(float)> apply;
-    std::weak_ptr<const int> target;
-    std::function<void()> done;
-    float duration = 0;
-    float delay = 0;
-    float elapsed = 0;
-    Ease ease = Ease::OutQuad;
-    bool finished = false;
-};
 
 // Tweens advance with game time; one whose node was destroyed just stops.
 class TweenRunner {

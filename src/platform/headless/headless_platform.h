@@ -2,8 +2,11 @@
 
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_file_system.h"
+#include "platform/headless/no_screen_capture.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/headless/recording_services.h"
+#include "platform/headless/recording_share.h"
+#include "platform/headless/recording_toast.h"
+#include "platform/headless/recording_url_opener.h"
 #include "platform/headless/scripted_ad_network.h"
 #include "platform/headless/scripted_download_client.h"
 #include "platform/headless/scripted_http_client.h"
