@@ -98,17 +98,8 @@ TEST_F(AchiveScreenTest, CountsAreWorkedOutAgainOnEachShowingAndSavedOnClosing)
     DatabaseEntity::Set_CompletedSubQuestionValue(0, 25);
     EXPECT_EQ(game.driver->TextOf(Medal(0, "Bronze") + "/Count"), "0" + Total());  // not while shown
 
-    game.driver->Advance(1);
-    const int puts = PutCount(game);
-    game.driver->Tap("AchiveScreen/Close");
-    game.driver->Advance(UIManager::animDuration);
+    DBEntity saved = RecordSavedOnClosing(game, "AchiveScreen/Close");
     EXPECT_FALSE(game.driver->IsShown("AchiveScreen"));
-    EXPECT_TRUE(game.driver->IsShown("LevelScreen"));
-    game.driver->Advance(1);
-    ASSERT_GT(PutCount(game), puts);
-    DBEntity saved;
-    std::string error;
-    ASSERT_TRUE(RecordJson::Read(game.platform.http.Requests().back().body, saved, error)) << error;
     EXPECT_EQ(saved.achiveValue->bronzeAchive[3], 2);
     EXPECT_EQ(saved.achiveValue->goldAchive[2], 1);
 

@@ -244,17 +244,8 @@ TEST_F(ChestScreenTest, CoinTextIsSetOnShowingOnlyAndClosingSavesTheRecord)
     EXPECT_EQ(game.driver->TextOf("ChestScreen/Wallet/Coins/Text"), shown);
     ClosePopUp();
 
-    game.driver->Advance(1);
-    const int puts = PutCount(game);
-    game.driver->Tap("ChestScreen/Back");
-    game.driver->Advance(UIManager::animDuration);
+    DBEntity saved = RecordSavedOnClosing(game, "ChestScreen/Back");
     EXPECT_FALSE(game.driver->IsShown("ChestScreen"));
-    EXPECT_TRUE(game.driver->IsShown("LevelScreen"));
-    game.driver->Advance(1);
-    ASSERT_GT(PutCount(game), puts);
-    DBEntity saved;
-    std::string error;
-    ASSERT_TRUE(RecordJson::Read(game.platform.http.Requests().back().body, saved, error)) << error;
     EXPECT_EQ(saved.ChestItem_Save->Save_Items[static_cast<int>(ChestName::billionare)], 1);
     EXPECT_EQ(saved.Coin, 0);
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "ads/ad_service.h"
+#include "data/record/record_json.h"
 #include "screens/ui_manager.h"
 #include "test_game.h"
 
@@ -31,6 +34,23 @@ inline int& CountInterstitials()
 }
 
 inline int PutCount(const TestGame& game) { return game.platform.http.CountRequests("PUT", game.DocumentUrl()); }
+
+// Closes an overlay over the category screen with its button and returns the record that its
+// closing saved; a test failure when it saved nothing.
+inline DBEntity RecordSavedOnClosing(TestGame& game, const std::string& closeButton)
+{
+    game.driver->Advance(1);
+    const int puts = PutCount(game);
+    game.driver->Tap(closeButton);
+    game.driver->Advance(UIManager::animDuration);
+    EXPECT_TRUE(game.driver->IsShown("LevelScreen"));
+    game.driver->Advance(1);
+    EXPECT_GT(PutCount(game), puts);
+    DBEntity saved;
+    std::string error;
+    EXPECT_TRUE(RecordJson::Read(game.platform.http.Requests().back().body, saved, error)) << error;
+    return saved;
+}
 
 inline std::string LastEffect(const TestGame& game) { return game.platform.audio.CurrentEffect(); }
 
