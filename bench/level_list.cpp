@@ -2,40 +2,18 @@
 // frame with the list shown, on the headless backend with the shipped data.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
+#include "bench_game.h"
 #include "data/database_entity.h"
-#include "data/player_data.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scene.h"
-#include "platform/headless/headless_driver.h"
-#include "platform/headless/headless_platform.h"
-#include "scene/game_scene.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
 
 namespace {
 
 // The General Knowledge category: the most levels of the shipped bank.
 constexpr int kCategory = 5;
 
-struct Game {
-    headless::HeadlessPlatform platform;
-    PlayerData data;
-    engine::Scene scene;
-    std::unique_ptr<headless::HeadlessDriver> driver;
-
-    Game()
-    {
-        engine::Log::SetEcho(false);
-        std::string error;
-        if (!data.Load(PlayerData::SourceAssetsDir(), error)) throw std::runtime_error(error);
-        GameScene::Build(scene, data);
-        driver = std::make_unique<headless::HeadlessDriver>(scene, platform.Services());
-        scene.Load();
-        UIManager::Instance->LoadingScreen->Hide();
-        SubLevelScreen::selectMainLevel = kCategory;
-    }
+// The level list of that category, ready to be shown.
+struct Game : BenchGame {
+    Game() { SubLevelScreen::selectMainLevel = kCategory; }
 };
 
 void BM_OpenAndCloseLevelList(benchmark::State& state)

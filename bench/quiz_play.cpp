@@ -3,40 +3,23 @@
 // backend with the shipped data.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-
-#include "data/player_data.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scene.h"
-#include "platform/headless/headless_driver.h"
-#include "platform/headless/headless_platform.h"
+#include "bench_game.h"
 #include "quiz/abcd_area.h"
 #include "quiz/ans_que_area.h"
-#include "scene/game_scene.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
 
 namespace {
 
 constexpr int kAnimals = 2;          // spelling quiz, by category index
 constexpr int kGeneralKnowledge = 5; // text quiz
 
-struct Game {
-    headless::HeadlessPlatform platform;
-    PlayerData data;
-    engine::Scene scene;
-    std::unique_ptr<headless::HeadlessDriver> driver;
-
+// The play screen of a category, shown; the spelling list holds one word of every letter.
+struct Game : BenchGame {
     explicit Game(int category)
+        : BenchGame([](PlayerData& data) {
+              data.questionBank.AnimalAndWorldQuestion = {{1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "alphabet"}};
+          })
     {
-        engine::Log::SetEcho(false);
-        std::string error;
-        if (!data.Load(PlayerData::SourceAssetsDir(), error)) throw std::runtime_error(error);
-        data.questionBank.AnimalAndWorldQuestion = {{1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "alphabet"}};
-        GameScene::Build(scene, data);
-        driver = std::make_unique<headless::HeadlessDriver>(scene, platform.Services());
-        scene.Load();
-        UIManager::Instance->LoadingScreen->Hide();
         SubLevelScreen::selectMainLevel = category;
         UIManager::Instance->PlayArea->Show();
         driver->Step();

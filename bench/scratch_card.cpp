@@ -4,35 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <stdexcept>
 
-#include "data/player_data.h"
-#include "platform/engine/log.h"
+#include "bench_game.h"
 #include "platform/engine/pointer.h"
-#include "platform/engine/scene.h"
-#include "platform/headless/headless_driver.h"
-#include "platform/headless/headless_platform.h"
-#include "scene/game_scene.h"
-#include "screens/ui_manager.h"
 
 namespace {
 
-struct Game {
-    headless::HeadlessPlatform platform;
-    PlayerData data;
-    engine::Scene scene;
-    std::unique_ptr<headless::HeadlessDriver> driver;
-
+// The scratch card, shown.
+struct Game : BenchGame {
     Game()
     {
-        engine::Log::SetEcho(false);
         engine::Pointer::Reset();
-        std::string error;
-        if (!data.Load(PlayerData::SourceAssetsDir(), error)) throw std::runtime_error(error);
-        GameScene::Build(scene, data);
-        driver = std::make_unique<headless::HeadlessDriver>(scene, platform.Services());
-        scene.Load();
-        UIManager::Instance->LoadingScreen->Hide();
         UIManager::Instance->ScratchScreen->Show();
         driver->Step();
     }
