@@ -219,14 +219,9 @@ void AbcdArea::OnClick_Empty(engine::Node& g)
 
 engine::Routine AbcdArea::DoneLevel()
 {
-    const int category = SubLevelScreen::selectMainLevel;
-    const int level = SubLevelScreen::selectSubLevel;
-    DatabaseEntity::Set_CompletedSubQuestionValue(category, DatabaseEntity::Get_CompletedSubQuestionValue(category) + 1);
-    int complete = DatabaseEntity::Get_CompleteLevelValue(category, level);
-    const int words = DatabaseEntity::Get_NoOfLevelValue(category, level);
-    if (complete < words) DatabaseEntity::Set_CompleteLevelValue(category, level, ++complete);
+    const bool levelDone = PlayArea::RecordRightAnswer();
     SetLevelDetail.Raise();
-    if (complete == words) {
+    if (levelDone) {
         UIManager::Instance->Interstitial();
         co_await engine::WaitForSeconds{0.5f};
         UIManager::Instance->CompleteScreeen->Show();

@@ -78,14 +78,9 @@ engine::Routine AnswerQuiz::RightAnswer(ui::Image* img)
     co_await engine::WaitForSeconds{UIManager::animDuration};
     SoundManager::Play_CorrectAnswer();
     rightSprite.ApplyTo(*img);
-    const int category = SubLevelScreen::selectMainLevel;
-    const int level = SubLevelScreen::selectSubLevel;
-    DatabaseEntity::Set_CompletedSubQuestionValue(category, DatabaseEntity::Get_CompletedSubQuestionValue(category) + 1);
-    int complete = DatabaseEntity::Get_CompleteLevelValue(category, level);
-    const int questions = DatabaseEntity::Get_NoOfLevelValue(category, level);
-    if (complete < questions) DatabaseEntity::Set_CompleteLevelValue(category, level, ++complete);
+    const bool levelDone = PlayArea::RecordRightAnswer();
     RaiseLevelDetail();
-    if (complete == questions) {
+    if (levelDone) {
         UIManager::Instance->Interstitial();
         co_await engine::WaitForSeconds{0.5f};
         UIManager::Instance->CompleteScreeen->Show();

@@ -103,6 +103,17 @@ bool PlayArea::CanUseLifeline(const std::string& name, int count)
     return true;
 }
 
+bool PlayArea::RecordRightAnswer()
+{
+    const int category = SubLevelScreen::selectMainLevel;
+    const int level = SubLevelScreen::selectSubLevel;
+    DatabaseEntity::Set_CompletedSubQuestionValue(category, DatabaseEntity::Get_CompletedSubQuestionValue(category) + 1);
+    int complete = DatabaseEntity::Get_CompleteLevelValue(category, level);
+    const int questions = DatabaseEntity::Get_NoOfLevelValue(category, level);
+    if (complete < questions) DatabaseEntity::Set_CompleteLevelValue(category, level, ++complete);
+    return complete == questions;
+}
+
 engine::Routine PlayArea::WaitForTime()
 {
     co_await engine::WaitForSeconds{1.0f};

@@ -41,6 +41,8 @@ public:
     // Whether a lifeline ("Bomb", "Hint") the player holds `count` of may be used now; if not,
     // tells the player why (no life left: a toast; none left: the pop-up).
     static bool CanUseLifeline(const std::string& name, int count);
+    // Counts a right answer in the chosen category and level; true when it finished the level.
+    static bool RecordRightAnswer();
     engine::Routine WaitForTime();
     void OnClick_Back();
 
