@@ -7,9 +7,20 @@
 
 bool InternetCheck::isInternet = false;
 
+engine::Node* InternetCheck::LiftAboveScreens(engine::Node* indicator)
+{
+    if (!indicator) return nullptr;
+    // Built with the loading screen, but the watch runs for the whole game: drawn last, over
+    // every screen, it stays in sight once the loading screen is gone.
+    engine::Scene& scene = engine::Scene::Current();
+    engine::Node& lifted = scene.Instantiate(*indicator, scene.Root());
+    indicator->Destroy();
+    return &lifted;
+}
+
 void InternetCheck::Awake()
 {
-    if (!internetImg) internetImg = engine::Scene::Current().Root().Find("LoadingScreen/NoConnection");
+    if (!internetImg) internetImg = LiftAboveScreens(engine::Scene::Current().Root().Find("LoadingScreen/NoConnection"));
     engine::Scene::Current().AddTeardown([] { isInternet = false; });
 }
 

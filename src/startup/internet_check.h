@@ -16,4 +16,9 @@ public:
 
     void Awake() override;
     void Update() override;
+
+private:
+    // Moves the indicator to the top of the scene; the loading screen that holds it is hidden
+    // after the hand-over.
+    static engine::Node* LiftAboveScreens(engine::Node* indicator);
 };

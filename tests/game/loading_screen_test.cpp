@@ -82,7 +82,7 @@ TEST(LoadingScreenTest, WithoutANetworkTheBarWaitsAtZeroUntilOneAppears)
     game.driver->Advance(10);
 
     EXPECT_TRUE(game.driver->IsShown("LoadingScreen"));
-    EXPECT_TRUE(game.driver->IsShown("LoadingScreen/NoConnection"));
+    EXPECT_TRUE(game.driver->IsShown("NoConnection"));
     EXPECT_EQ(game.driver->TextOf("LoadingScreen/Percentage"), "0");
     EXPECT_EQ(LoadRequests(game), 0);
     EXPECT_FALSE(InternetCheck::isInternet);
@@ -90,7 +90,7 @@ TEST(LoadingScreenTest, WithoutANetworkTheBarWaitsAtZeroUntilOneAppears)
     game.platform.device.reachable = true;
     game.driver->Advance(2.1);
     EXPECT_EQ(LoadRequests(game), 1);
-    EXPECT_FALSE(game.driver->IsShown("LoadingScreen/NoConnection"));
+    EXPECT_FALSE(game.driver->IsShown("NoConnection"));
     game.driver->Advance(2.1);
     EXPECT_TRUE(game.driver->IsShown("MainScreen"));
     EXPECT_FALSE(game.driver->IsShown("LoadingScreen"));
@@ -104,8 +104,25 @@ TEST(LoadingScreenTest, ConnectivityLostDuringPlayRaisesTheIndicatorWithinASecon
     game.platform.device.reachable = false;
     game.driver->Advance(1.1);
     EXPECT_FALSE(InternetCheck::isInternet);
-    EXPECT_TRUE(game.driver->At("LoadingScreen/NoConnection").ActiveSelf());
+    EXPECT_TRUE(game.driver->At("NoConnection").ActiveSelf());
     EXPECT_TRUE(game.driver->IsShown("MainScreen"));
+}
+
+TEST(LoadingScreenTest, TheIndicatorIsSeenAboveEveryScreenAfterTheHandOver)
+{
+    TestGame game;
+    game.StartAtMainScreen("null");
+    game.platform.device.reachable = false;
+    game.driver->Advance(1.1);
+    EXPECT_TRUE(game.driver->IsShown("NoConnection"));
+    // Drawn last, so no screen covers it.
+    const engine::Node& indicator = game.driver->At("NoConnection");
+    EXPECT_EQ(indicator.Parent()->Parent(), nullptr);
+    EXPECT_EQ(indicator.SiblingIndex(), indicator.Parent()->ChildCount() - 1);
+
+    game.platform.device.reachable = true;
+    game.driver->Advance(1.1);
+    EXPECT_FALSE(game.driver->IsShown("NoConnection"));
 }
 
 TEST(LoadingScreenTest, ReachabilityIsAskedOnceASecondAndOnceForALongFrame)
