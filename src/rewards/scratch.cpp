@@ -123,7 +123,8 @@ void Scratch::ClaimItems()
         Pay(main, generateMain);
         Pay(local, generateLocal);
     }
-    SetWallet();
+    // Only the texts: the money row stays as the showing decided it.
+    WalletTexts::Set(coinText, nullptr, dollerText);
 }
 
 void Scratch::CheckDone()

@@ -315,6 +315,27 @@ TEST_F(ScratchCardTest, TwoCoinPrizesFlyAsOneStreamOfTheirSum)
               prizes[0].amount + prizes[1].amount);
 }
 
+TEST_F(ScratchCardTest, ClaimedCoinsRewriteTheTextsButLeaveTheMoneyRowAsTheShowingDecidedIt)
+{
+    DatabaseEntity::set_coin(999);
+    DatabaseEntity::set_doller(0);
+    for (int deal = 0; deal < 500; ++deal) {
+        Redeal();
+        const std::vector<Prize> prizes = LinePrizes();
+        if (prizes.front().kind == "Coin" || prizes.back().kind == "Coin") break;
+    }
+    ASSERT_NE(Line().find("Coin"), std::string::npos);
+    ASSERT_FALSE(game.driver->At("ScratchScreen/Wallet/Money").ActiveSelf());
+    ScratchAll();
+    Lift();
+    game.driver->Advance(0.5);
+
+    game.driver->Tap(std::string(kPopUpCard) + "/Claim");
+    ASSERT_GE(DatabaseEntity::coin(), 1000);
+    EXPECT_EQ(game.driver->TextOf("ScratchScreen/Wallet/Coins/Text"), std::to_string(DatabaseEntity::coin()));
+    EXPECT_FALSE(game.driver->At("ScratchScreen/Wallet/Money").ActiveSelf());
+}
+
 TEST_F(ScratchCardTest, ClosingForfeitsTheCardSavesAndTheNextOpeningDealsAFreshOne)
 {
     const Stock before = Stock::Now();
