@@ -68,6 +68,8 @@ void AbcdArea::ChangeQuestion()
 {
     if (questionLenght <= 0) {
         engine::Log::Error("no words for category " + std::to_string(PlayArea::whichQuestion));
+        // The last category's word must not stay spellable here.
+        RemoveWord();
         return;
     }
     loadingObject->Show();

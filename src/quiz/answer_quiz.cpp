@@ -30,6 +30,8 @@ void AnswerQuiz::ChangeQuestion()
 {
     if (questionLenght <= 0) {
         engine::Log::Error("no questions for category " + std::to_string(PlayArea::whichQuestion));
+        // The last category's question must not stay answerable here.
+        for (engine::Node* button : AnswerButtons()) button->Hide();
         return;
     }
     BeforeQuestion();
