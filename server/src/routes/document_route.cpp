@@ -1,6 +1,7 @@
 #include "routes/document_route.h"
 
 #include "data/record/record_json.h"
+#include "log/server_log.h"
 #include "routes/document_id.h"
 
 namespace trivexa::server {
@@ -10,8 +11,8 @@ namespace {
 constexpr std::string_view kSuffix = ".json";
 
 Response StoreFailure(const Request& request, const Status& status) {
-    // The detail goes to stderr for the operator, never to the client.
-    std::fprintf(stderr, "store error: %s\n", status.ToString().c_str());
+    // The detail goes to the error log for the operator, never to the client.
+    ServerLog::Error("store error: " + status.ToString());
     return TextResponse(request, http::status::internal_server_error, "store unavailable\n");
 }
 
