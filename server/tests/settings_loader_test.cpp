@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <unistd.h>
 
 #include "config/settings_loader.h"
 
@@ -115,18 +116,17 @@ private:
 TEST(SettingsLoader, UnsetFoldersAreTheServiceOrUserOnesNeverTheCurrentFolder) {
     struct Case {
         const char* state_directory;
-        const char* invocation_id;
         const char* data_home;
         std::string data_dir;
     };
-    for (const Case& c : std::vector<Case>{{"/var/lib/trivexa:/var/lib/other", "abc", "/home/u/.data", "/var/lib/trivexa"},
-                                           {nullptr, "abc", "/home/u/.data", "/var/lib/trivexa"},
-                                           {nullptr, nullptr, "/home/u/.data", "/home/u/.data/trivexa-server"},
-                                           {nullptr, nullptr, "relative", "/home/u/.local/share/trivexa-server"}}) {
+    // Root keeps the system's folder; anyone else their own.
+    auto own = [](const std::string& folder) { return geteuid() == 0 ? std::string("/var/lib/trivexa") : folder; };
+    for (const Case& c : std::vector<Case>{{"/var/lib/trivexa-state:/var/lib/other", "/home/u/.data", "/var/lib/trivexa-state"},
+                                           {nullptr, "/home/u/.data", own("/home/u/.data/trivexa-server")},
+                                           {nullptr, "relative", own("/home/u/.local/share/trivexa-server")}}) {
         SCOPED_TRACE(c.data_dir);
         ScopedEnvironment environment;
         environment.Set("STATE_DIRECTORY", c.state_directory);
-        environment.Set("INVOCATION_ID", c.invocation_id);
         environment.Set("XDG_DATA_HOME", c.data_home);
         environment.Set("HOME", "/home/u");
         environment.Set("TRIVEXA_CONTENT_DIR", "/srv/pictures");

@@ -47,7 +47,8 @@ grep -Fq "Upload Sucessfull" game.log || fail "the first launch stored no record
 untouched game.log "the game"
 
 echo "the server"
-"${bare[@]}" "$bin/trivexa-server" --listen 127.0.0.1:0 > server.out 2> server.err &
+# Its data where a service's would be (as root it would otherwise use /var/lib/trivexa).
+"${bare[@]}" STATE_DIRECTORY="$work/state" "$bin/trivexa-server" --listen 127.0.0.1:0 > server.out 2> server.err &
 server_pid=$!
 for _ in $(seq 100); do
   grep -q "listening on" server.out && break
@@ -68,6 +69,7 @@ wait "$server_pid" || fail "the server did not stop cleanly"
 server_pid=
 untouched server.out "the server"
 untouched server.err "the server"
+[ -s "$work/state/trivexa.sqlite3" ] || fail "the server kept no store in its state folder"
 
 echo "the desktop entry and icons"
 desktop-file-validate "$share/applications/trivexa.desktop" || fail "desktop-file-validate"

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include "log/server_log.h"
 #include "trivexa/share_folder.h"
@@ -23,7 +24,8 @@ Settings file (--config, TOML; a flag given on the command line wins over it):
   [redemption] settings = "/usr/share/trivexa/assets/redeem_settings.json"   max_per_window = 3   window_seconds = 3600
 
 Without --config an installed server reads /etc/trivexa/trivexa-server.toml when it exists.
-Folders left unset: data in $STATE_DIRECTORY (a systemd service), else $XDG_DATA_HOME/trivexa-server;
+Folders left unset: data in $STATE_DIRECTORY (a systemd service), else /var/lib/trivexa for root,
+else $XDG_DATA_HOME/trivexa-server;
 content and redemption settings from $TRIVEXA_CONTENT_DIR and $TRIVEXA_ASSETS_DIR, else the installed
 share folder.
 Exit status: 0 success, 1 failure at run time, 2 bad usage.
@@ -34,6 +36,20 @@ Admin commands (same store flags): admin list [--state pending|approved|rejected
 template <typename View, typename T>
 void Take(View node, T& field) {
     if (auto value = node.template value<T>()) field = *value;
+}
+
+// A service's state folder, the system's for root, else the user's data home: never the
+// current folder.
+std::string DefaultDataDir() {
+    // systemd names the StateDirectory here; several are separated by ':'.
+    if (const char* state = std::getenv("STATE_DIRECTORY"); state && *state) {
+        std::string first = state;
+        return first.substr(0, first.find(':'));
+    }
+    if (geteuid() == 0) return "/var/lib/trivexa";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/trivexa-server";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/tmp") + "/.local/share/trivexa-server";
 }
 
 } // namespace
@@ -85,23 +101,6 @@ bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
     *out = settings;
     return true;
 }
-
-namespace {
-
-// A service's state folder, else the user's data home: never the current folder.
-std::string DefaultDataDir() {
-    // systemd names the StateDirectory here; several are separated by ':'.
-    if (const char* state = std::getenv("STATE_DIRECTORY"); state && *state) {
-        std::string first = state;
-        return first.substr(0, first.find(':'));
-    }
-    if (const char* invocation = std::getenv("INVOCATION_ID"); invocation && *invocation) return "/var/lib/trivexa";
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/trivexa-server";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/.local/share/trivexa-server";
-}
-
-} // namespace
 
 bool SettingsLoader::FillInstalledFolders(ServerSettings* settings, std::string& error) {
     if (settings->data_dir.empty()) settings->data_dir = DefaultDataDir();
