@@ -151,6 +151,18 @@ engine::Node& LetterBox(engine::Node& style, const char* name, float top, float 
     return box;
 }
 
+// "LifeLost": the red pill that tells a wrong row has cost a life.
+engine::Node& LifeLostMark(engine::Node& style)
+{
+    engine::Node& mark = Style::Panel(style, "LifeLost", Style::kWrong);
+    mark.rect.Place({1, 0}, {-40, 440}, {300, 96});
+    mark.Require<ui::Image>().raycastTarget = false;
+    Style::Picture(mark, "Icon", "ui/life.png").rect.Place({0, 0.5f}, {20, 0}, {70, 70});
+    Style::Label(mark, "Text", "-1 life", Style::kBodySize).rect.Stretch(100, 0, 20, 0);
+    mark.Hide();
+    return mark;
+}
+
 AbcdArea& SpellingQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hint)
 {
     engine::Node& style = StylePanel(screen, "AbcdArea");
@@ -163,6 +175,9 @@ AbcdArea& SpellingQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hint)
     templates.Hide();
     quiz.AddfieldTemplate = &LetterTemplate(templates, "Slot", Style::kPanelAlt, Style::kTextDark);
     quiz.AbcdTemplate = &LetterTemplate(templates, "Letter", Style::kSecondary, Style::kTextLight);
+    quiz.slotLook = {Style::kPanelAlt, Style::kTextDark};
+    quiz.wrongSlotLook = {Style::kWrong, Style::kTextLight};
+    quiz.lifeLostMark = &LifeLostMark(style);
     quiz.bomb = &bomb;
     quiz.hint = &hint;
     return quiz;
