@@ -91,7 +91,11 @@ void HttpSession::OnRead(beast::error_code error) {
         response.keep_alive(false);
         return Answer(std::move(response));
     }
-    Answer(server_.router().Handle(request, &route_));
+    // Store routes answer from a store thread: the answer comes back to this connection's thread.
+    server_.router().Handle(request, &route_, [self = shared_from_this()](Response response) {
+        asio::dispatch(self->stream_.get_executor(),
+                       [self, response = std::move(response)]() mutable { self->Answer(std::move(response)); });
+    });
 }
 
 void HttpSession::Answer(Response response) {

@@ -9,45 +9,50 @@ constexpr std::string_view kRedemptionPath = "/Games_and_Apps/trivexa/database.p
 
 } // namespace
 
-Router::Router(const ServerSettings& settings, Store& store, GiftCardValues gift_cards)
+Router::Router(const ServerSettings& settings, Store& store, StoreExecutor& executor, GiftCardValues gift_cards)
     : document_base_(settings.document_base),
       geo_path_(settings.geo_base + "/json"),
       store_(store),
-      documents_(store, SharedSecret(settings.document_secret)),
+      executor_(executor),
+      documents_(store, executor, SharedSecret(settings.document_secret)),
       pictures_(settings.content_dir),
       redemptions_(store, std::move(gift_cards), settings.redeem_max_per_window, settings.redeem_window_seconds),
       geo_(settings.geo_country, settings.geo_country_code) {}
 
-Response Router::Handle(const Request& request, std::string* route) {
+void Router::Handle(const Request& request, std::string* route, Responder respond) {
     std::string_view target = request.target();
     std::string_view path = target.substr(0, target.find('?'));
 
     if (path.starts_with(document_base_)) {
         *route = "document";
-        return documents_.Handle(request, path.substr(document_base_.size()));
+        return documents_.Handle(request, path.substr(document_base_.size()), std::move(respond));
     }
     if (path.starts_with(kPicturePrefix)) {
         *route = "picture";
-        return pictures_.Handle(request, path.substr(kPicturePrefix.size()));
+        return respond(pictures_.Handle(request, path.substr(kPicturePrefix.size())));
     }
     if (path == kRedemptionPath) {
         *route = "redemption";
-        return redemptions_.Handle(request);
+        return OnStoreThread([this, &request] { return redemptions_.Handle(request); }, std::move(respond));
     }
     if (path == geo_path_) {
         *route = "geo";
-        return geo_.Handle(request);
+        return respond(geo_.Handle(request));
     }
     if (path == "/healthz") {
         *route = "healthz";
-        return TextResponse(request, http::status::ok, "ok\n");
+        return respond(TextResponse(request, http::status::ok, "ok\n"));
     }
     if (path == "/metrics") {
         *route = "metrics";
-        return MetricsPage(request);
+        return OnStoreThread([this, &request] { return MetricsPage(request); }, std::move(respond));
     }
     *route = "other";
-    return TextResponse(request, http::status::not_found, "not found\n");
+    respond(TextResponse(request, http::status::not_found, "not found\n"));
+}
+
+void Router::OnStoreThread(std::function<Response()> answer, Responder respond) {
+    executor_.Post([answer = std::move(answer), respond = std::move(respond)] { respond(answer()); });
 }
 
 Response Router::MetricsPage(const Request& request) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <unordered_map>
 
 namespace trivexa::server {
@@ -121,6 +122,14 @@ private:
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
 SqliteStore::~SqliteStore() {
+    if (writer_thread_.joinable()) {
+        {
+            std::lock_guard lock(puts_mutex_);
+            closing_writer_ = true;
+        }
+        puts_queued_.notify_all();
+        writer_thread_.join();  // commits and answers what is still queued
+    }
     if (checkpoint_thread_.joinable()) {
         {
             std::lock_guard lock(checkpoint_mutex_);
@@ -147,6 +156,7 @@ Status SqliteStore::Open(const std::string& path, std::unique_ptr<Store>* store)
     if (status.ok()) status = opened->OpenConnection(&opened->checkpointer_);
     if (!status.ok()) return status;
     opened->checkpoint_thread_ = std::thread([store = opened.get()] { store->CheckpointLoop(); });
+    opened->writer_thread_ = std::thread([store = opened.get()] { store->WriterLoop(); });
     *store = std::move(opened);
     return Status::OK();
 }
@@ -211,37 +221,45 @@ Status SqliteStore::Get(std::string_view id, std::string* document) {
 }
 
 Status SqliteStore::Put(std::string_view id, std::string_view document) {
-    PendingPut mine{id, document, Status::OK(), false};
-    std::unique_lock lock(puts_mutex_);
-    queued_puts_.push_back(&mine);
-    while (!mine.done) {
-        if (committing_puts_) {
-            puts_done_.wait(lock);
-            continue;
-        }
-        // No commit under way: this caller commits everything queued so far, its own write included.
-        committing_puts_ = true;
-        std::vector<PendingPut*> batch;
-        batch.swap(queued_puts_);
-        lock.unlock();
-        CommitPuts(batch);
-        lock.lock();
-        for (PendingPut* put : batch) put->done = true;
-        committing_puts_ = false;
-        puts_done_.notify_all();
-    }
-    return mine.status;
+    std::promise<Status> committed;
+    auto answer = committed.get_future();
+    PutAsync(std::string(id), std::string(document), [&committed](Status status) { committed.set_value(status); });
+    return answer.get();
 }
 
-void SqliteStore::CommitPuts(const std::vector<PendingPut*>& batch) {
+void SqliteStore::PutAsync(std::string id, std::string document, PutDone done) {
+    {
+        std::lock_guard lock(puts_mutex_);
+        queued_puts_.push_back({std::move(id), std::move(document), std::move(done)});
+    }
+    puts_queued_.notify_one();
+}
+
+void SqliteStore::WriterLoop() {
+    std::unique_lock lock(puts_mutex_);
+    while (true) {
+        puts_queued_.wait(lock, [this] { return closing_writer_ || !queued_puts_.empty(); });
+        if (queued_puts_.empty()) return;
+        std::vector<PendingPut> batch;
+        batch.swap(queued_puts_);
+        lock.unlock();
+        std::vector<Status> statuses = CommitPuts(batch);
+        for (size_t i = 0; i < batch.size(); ++i) batch[i].done(statuses[i]);
+        lock.lock();
+    }
+}
+
+std::vector<Status> SqliteStore::CommitPuts(const std::vector<PendingPut>& batch) {
     std::lock_guard lock(writer_mutex_);
     Status status = writer_->Exec("BEGIN IMMEDIATE");
-    for (size_t i = 0; status.ok() && i < batch.size(); ++i) status = PutOne(batch[i]->id, batch[i]->document);
+    for (size_t i = 0; status.ok() && i < batch.size(); ++i) status = PutOne(batch[i].id, batch[i].document);
     if (status.ok()) status = writer_->Exec("COMMIT");
-    if (status.ok()) return;
+    if (status.ok()) return std::vector<Status>(batch.size(), Status::OK());
     // One failed write must not fail the others: undo, then write each alone for its own answer.
     writer_->Exec("ROLLBACK");
-    for (PendingPut* put : batch) put->status = PutOne(put->id, put->document);
+    std::vector<Status> statuses;
+    for (const PendingPut& put : batch) statuses.push_back(PutOne(put.id, put.document));
+    return statuses;
 }
 
 Status SqliteStore::PutOne(std::string_view id, std::string_view document) {
