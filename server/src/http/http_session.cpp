@@ -101,6 +101,7 @@ void HttpSession::OnRead(beast::error_code error) {
 void HttpSession::Answer(Response response) {
     server_.router().metrics().Record(route_, response.result_int(), SecondsSince(started_));
     response_ = std::move(response);
+    if (method_ == "HEAD") response_->body().clear();  // the length stays: that of a GET
     bool close = response_->need_eof() || server_.stopping();
     if (close) response_->keep_alive(false);
     http::async_write(stream_, *response_, [self = shared_from_this(), close](beast::error_code error, size_t) {

@@ -32,6 +32,7 @@ public:
 private:
     // Runs `answer` on a store thread and passes its response on.
     void OnStoreThread(std::function<Response()> answer, Responder respond);
+    Response ReadinessPage(const Request& request);
     Response MetricsPage(const Request& request);
 
     std::string document_base_;

@@ -11,7 +11,9 @@ constexpr std::string_view kSuffix = ".json";
 
 Response StoreFailure(const Request& request, const Status& status) {
     // The detail goes to stderr for the operator, never to the client.
-    std::fprintf(stderr, "store error: %s\n", status.ToString().c_str());
+    std::string_view target = request.target();
+    std::string what = std::string(request.method_string()) + " " + std::string(target.substr(0, target.find('?')));
+    std::fprintf(stderr, "store error: %s: %s\n", what.c_str(), status.ToString().c_str());
     return TextResponse(request, http::status::internal_server_error, "store unavailable\n");
 }
 

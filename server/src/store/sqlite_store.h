@@ -27,6 +27,7 @@ public:
     Status Put(std::string_view id, std::string_view document) override;
     void PutAsync(std::string id, std::string document, PutDone done) override;
     Status CountDocuments(std::int64_t* count) override;
+    Status CheckReady() override;
     Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;
     Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) override;
     Status DecideRedemption(std::int64_t id, int new_state) override;
@@ -37,6 +38,11 @@ public:
 private:
     explicit SqliteStore(std::string path);
     Status OpenConnection(std::unique_ptr<Connection>* out) const;
+    static Status ConfigureWriter(Connection& writer);
+    // With writer_mutex_ held: the writer, opened afresh when the last one failed.
+    Status UsableWriter();
+    void AlignSideFileModes() const;
+    void NoteWrite(const Status& status);
     // Hands out an idle reader connection, opening one when none is free.
     Status AcquireReader(std::unique_ptr<Connection>* out);
     void ReleaseReader(std::unique_ptr<Connection> connection);
@@ -57,6 +63,7 @@ private:
     std::string path_;
     std::mutex writer_mutex_;
     std::unique_ptr<Connection> writer_;
+    bool writer_stale_ = false;
     std::mutex puts_mutex_;
     std::condition_variable puts_queued_;
     std::vector<PendingPut> queued_puts_;

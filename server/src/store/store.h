@@ -35,6 +35,9 @@ public:
     using PutDone = std::function<void(Status)>;
     virtual void PutAsync(std::string id, std::string document, PutDone done) { done(Put(id, document)); }
     virtual Status CountDocuments(std::int64_t* count) = 0;
+    // OK when the store can read and write now; otherwise the reason. Also what brings a
+    // store back after its cause has gone (a file made writable again, a database restarted).
+    virtual Status CheckReady() = 0;
 
     // Writes the request as pending, or returns Refused/NotFound and writes nothing.
     // On success `request->id` and `request->created_at` are filled in.
