@@ -113,19 +113,36 @@ TEST(ServerCommandLine, HelpNamesEveryFlag) {
     EXPECT_EQ(ServerProcess::Run({"--help"}, &out), 0);
     for (const char* flag : {"--listen", "--data-dir", "--content-dir", "--store", "--postgres", "--config",
                              "--threads", "--document-base", "--geo-base", "--geo-country", "--redeem-settings",
-                             "--redeem-limit", "--redeem-window", "--no-access-log", "TRIVEXA_DOCUMENT_SECRET",
-                             "admin"})
+                             "--redeem-limit", "--redeem-window", "--no-access-log", "--log-level", "--version",
+                             "TRIVEXA_DOCUMENT_SECRET", "admin"})
         EXPECT_NE(out.find(flag), std::string::npos) << flag;
 }
 
-TEST(ServerCommandLine, BadSettingsFailWithAReason) {
+TEST(ServerCommandLine, VersionNamesTheProgramAndItsVersion) {
     std::string out;
-    EXPECT_NE(ServerProcess::Run({"--listen", "nonsense"}, &out), 0);
-    EXPECT_NE(ServerProcess::Run({"--store", "mongo", "--redeem-settings", TRIVEXA_SERVER_FIXTURES "/redeem_settings.json",
-                                  "--listen", "127.0.0.1:0"},
-                                 &out),
-              0);
-    EXPECT_NE(ServerProcess::Run({"--redeem-settings", "/no/such/file.json", "--listen", "127.0.0.1:0"}, &out), 0);
+    EXPECT_EQ(ServerProcess::Run({"--version"}, &out), 0);
+    EXPECT_EQ(out.rfind("trivexa-server 0.", 0), 0u) << out;
+}
+
+// 2 for bad usage, 1 for a failure at run time: never CLI11's own codes.
+TEST(ServerCommandLine, BadSettingsFailWithTheDocumentedCodes) {
+    struct Case {
+        std::vector<std::string> args;
+        int exit_code;
+    };
+    const std::string redeem = TRIVEXA_SERVER_FIXTURES "/redeem_settings.json";
+    for (const Case& c : std::vector<Case>{
+             {{"--listen", "nonsense"}, 2},
+             {{"--no-such-flag"}, 2},
+             {{"--threads", "many"}, 2},
+             {{"--log-level", "loud"}, 2},
+             {{"--config", "/no/such/settings.toml"}, 2},
+             {{"admin", "frobnicate"}, 2},
+             {{"--store", "mongo", "--redeem-settings", redeem, "--listen", "127.0.0.1:0"}, 1},
+             {{"--redeem-settings", "/no/such/file.json", "--listen", "127.0.0.1:0"}, 1}}) {
+        std::string out;
+        EXPECT_EQ(ServerProcess::Run(c.args, &out), c.exit_code) << c.args.front() << ": " << out;
+    }
 }
 
 } // namespace

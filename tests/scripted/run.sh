@@ -7,4 +7,6 @@ script=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# Only the settings given here: no settings file of the user running the tests.
+export XDG_CONFIG_HOME="$work/config"
 "$game" --headless --no-house-ads --seed 7 --data-dir "$work/data" --script "$script"

@@ -6,12 +6,13 @@
 
 namespace trivexa::server {
 
-// Everything an operator can set, with the defaults of a fresh install.
+// Everything an operator can set, with the defaults of a fresh install. SettingsLoader fills
+// the folders left empty with those of the installed system.
 struct ServerSettings {
     std::string listen_host = "127.0.0.1";
     std::uint16_t listen_port = 8080;  // 0 picks a free port
-    std::string data_dir = "data";
-    std::string content_dir = "content";
+    std::string data_dir;     // empty: the service's state folder, else the user's data home
+    std::string content_dir;  // empty: the installed share folder's "content"
     std::string store = "sqlite";  // or "postgres"
     std::string postgres_url;
     int threads = 0;  // 0: one per core
@@ -25,11 +26,12 @@ struct ServerSettings {
     std::string geo_country = "Canada";
     std::string geo_country_code = "CA";
 
-    std::string redeem_settings = "assets/redeem_settings.json";
+    std::string redeem_settings;  // empty: the installed share folder's assets/redeem_settings.json
     int redeem_max_per_window = 3;
     std::int64_t redeem_window_seconds = 3600;
 
     bool access_log = true;
+    std::string log_level = "info";  // error, warn, info or debug
 
     static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
 };

@@ -4,6 +4,10 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
+
+#include "log/server_log.h"
+#include "trivexa/share_folder.h"
 
 namespace trivexa::server {
 
@@ -11,12 +15,18 @@ namespace {
 
 constexpr const char* kSettingsHelp = R"(
 Settings file (--config, TOML; a flag given on the command line wins over it):
-  listen = "127.0.0.1:8080"          data_dir = "data"        content_dir = "content"
+  listen = "127.0.0.1:8080"          data_dir = "/var/lib/trivexa"   content_dir = "/usr/share/trivexa/content"
   store = "sqlite" | "postgres"      postgres = "postgresql://user@host/db"
-  threads = 0                         access_log = true
+  threads = 0                         access_log = true    log_level = "info"
   [documents]  base = "/players/"     secret = ""   (or env TRIVEXA_DOCUMENT_SECRET)
   [geo]        base = "/geo"          country = "Canada"   country_code = "CA"
-  [redemption] settings = "assets/redeem_settings.json"   max_per_window = 3   window_seconds = 3600
+  [redemption] settings = "/usr/share/trivexa/assets/redeem_settings.json"   max_per_window = 3   window_seconds = 3600
+
+Without --config an installed server reads /etc/trivexa/trivexa-server.toml when it exists.
+Folders left unset: data in $STATE_DIRECTORY (a systemd service), else $XDG_DATA_HOME/trivexa-server;
+content and redemption settings from $TRIVEXA_CONTENT_DIR and $TRIVEXA_ASSETS_DIR, else the installed
+share folder.
+Exit status: 0 success, 1 failure at run time, 2 bad usage.
 
 Admin commands (same store flags): admin list [--state pending|approved|rejected|all],
   admin approve ID, admin reject ID, admin show DEVICE_ID)";
@@ -50,11 +60,13 @@ SettingsLoader::SettingsLoader(CLI::App& app) {
     Flag(app, "--redeem-limit", &ServerSettings::redeem_max_per_window, "redemption requests a device may make per window");
     Flag(app, "--redeem-window", &ServerSettings::redeem_window_seconds, "length of the rate-limit window in seconds");
     no_access_log_option_ = app.add_flag("--no-access-log", no_access_log_, "do not write the access log");
+    Flag(app, "--log-level", &ServerSettings::log_level, "error, warn, info or debug");
 }
 
 bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
     ServerSettings settings;
-    if (!config_path_.empty() && !ReadFile(config_path_, &settings, error)) return false;
+    std::string config = config_path_.empty() ? InstalledConfigFile() : config_path_;
+    if (!config.empty() && !ReadFile(config, &settings, error)) return false;
     for (const auto& [option, copy] : copies_)
         if (option->count() > 0) copy(settings);
     if (listen_option_->count() > 0 && !ParseListen(listen_, &settings, error)) return false;
@@ -65,8 +77,51 @@ bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
         error = "document base must start and end with /";
         return false;
     }
+    if (!ServerLog::LevelNamed(settings.log_level)) {
+        error = "log level must be error, warn, info or debug, got " + settings.log_level;
+        return false;
+    }
+    if (!FillInstalledFolders(&settings, error)) return false;
     *out = settings;
     return true;
+}
+
+namespace {
+
+// A service's state folder, else the user's data home: never the current folder.
+std::string DefaultDataDir() {
+    // systemd names the StateDirectory here; several are separated by ':'.
+    if (const char* state = std::getenv("STATE_DIRECTORY"); state && *state) {
+        std::string first = state;
+        return first.substr(0, first.find(':'));
+    }
+    if (const char* invocation = std::getenv("INVOCATION_ID"); invocation && *invocation) return "/var/lib/trivexa";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/trivexa-server";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/tmp") + "/.local/share/trivexa-server";
+}
+
+} // namespace
+
+bool SettingsLoader::FillInstalledFolders(ServerSettings* settings, std::string& error) {
+    if (settings->data_dir.empty()) settings->data_dir = DefaultDataDir();
+    if (settings->content_dir.empty()) {
+        settings->content_dir = ShareFolder::Find("content", "", "TRIVEXA_CONTENT_DIR", error);
+        if (settings->content_dir.empty()) return false;
+    }
+    if (settings->redeem_settings.empty()) {
+        std::string assets = ShareFolder::Find("assets", "", "TRIVEXA_ASSETS_DIR", error);
+        if (assets.empty()) return false;
+        settings->redeem_settings = assets + "/redeem_settings.json";
+    }
+    return true;
+}
+
+std::string SettingsLoader::InstalledConfigFile() {
+    if (!ShareFolder::Installed()) return {};
+    std::string path = ShareFolder::ConfigFolder() + "/trivexa/trivexa-server.toml";
+    std::error_code missing;
+    return std::filesystem::exists(path, missing) ? path : std::string();
 }
 
 bool SettingsLoader::ParseListen(const std::string& listen, ServerSettings* out, std::string& error) {
@@ -104,6 +159,7 @@ bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std:
     Take(file["postgres"], out->postgres_url);
     if (auto threads = file["threads"].value<int>()) out->threads = *threads;
     Take(file["access_log"], out->access_log);
+    Take(file["log_level"], out->log_level);
     Take(file["documents"]["base"], out->document_base);
     Take(file["documents"]["secret"], out->document_secret);
     Take(file["geo"]["base"], out->geo_base);

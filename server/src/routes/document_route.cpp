@@ -1,6 +1,7 @@
 #include "routes/document_route.h"
 
 #include "data/record/record_json.h"
+#include "log/server_log.h"
 #include "routes/document_id.h"
 
 namespace trivexa::server {
@@ -10,10 +11,10 @@ namespace {
 constexpr std::string_view kSuffix = ".json";
 
 Response StoreFailure(const Request& request, const Status& status) {
-    // The detail goes to stderr for the operator, never to the client.
+    // The detail goes to the error log for the operator, never to the client.
     std::string_view target = request.target();
     std::string what = std::string(request.method_string()) + " " + std::string(target.substr(0, target.find('?')));
-    std::fprintf(stderr, "store error: %s: %s\n", what.c_str(), status.ToString().c_str());
+    ServerLog::Error("store error: " + what + ": " + status.ToString());
     return TextResponse(request, http::status::internal_server_error, "store unavailable\n");
 }
 

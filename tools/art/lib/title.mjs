@@ -1,7 +1,7 @@
 // The game's title art: "Trivexa" in bold, many-coloured letters with a white and a dark outline.
 import { emoji } from "./emoji.mjs";
 import { palette } from "./palette.mjs";
-import { document } from "./svg.mjs";
+import { document, verticalGradient } from "./svg.mjs";
 
 export const TITLE_WIDTH = 1024;
 export const TITLE_HEIGHT = 384;
@@ -19,4 +19,20 @@ function layer(fill, outline, dy, colourEach) {
 export function title() {
   const letters = layer(palette.textDark, 34, 14, false) + layer("#fff", 26, 0, false) + layer("#fff", 0, 0, true);
   return document(TITLE_WIDTH, TITLE_HEIGHT, `${letters}${emoji("sparkles", 890, 40, 110)}${emoji("red-question-mark", 910, 170, 100)}`);
+}
+
+export const APP_ICON_SIZE = 512;
+
+// The launcher icon: the title's first letter with its outlines, sparkles and question mark,
+// on the menus' background.
+export function appIcon() {
+  const size = APP_ICON_SIZE;
+  const letter = (fill, outline, dy) => {
+    const stroke = outline ? ` stroke="${fill}" stroke-width="${outline}" stroke-linejoin="round"` : "";
+    return `<text x="214" y="${392 + dy}" font-family="DejaVu Sans" font-weight="bold" font-size="400" text-anchor="middle" fill="${fill}"${stroke}>T</text>`;
+  };
+  const back = `<rect x="16" y="16" width="${size - 32}" height="${size - 32}" rx="${(size - 32) / 5}" fill="url(#iconBack)"/>`;
+  const letters = letter(palette.textDark, 60, 22) + letter("#fff", 44, 0) + letter(palette.primary, 0, 0);
+  const marks = `${emoji("sparkles", 318, 58, 150)}${emoji("red-question-mark", 330, 226, 160)}`;
+  return document(size, size, back + letters + marks, verticalGradient("iconBack", palette.backgroundTop, palette.backgroundBottom));
 }
