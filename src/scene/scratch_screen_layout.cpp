@@ -220,7 +220,7 @@ void CoinFlight(engine::Node& screen, Scratch& scratch)
 
 void ScratchScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Reward);
+    Style::ScreenBackground(screen, Backdrop::Reward);
     auto& scratch = screen.Add<Scratch>();
 
     engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);
