@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench_game.h"
+#include "platform/engine/random_source.h"
 #include "platform/sdl/sdl_backend.h"
 #include "screens/sub_level_screen.h"
 
@@ -46,6 +47,7 @@ struct DrawnGame : BenchGame {
     // Shows a screen and lets its opening settle, so every picture and text is decoded once.
     void Open(engine::Node* screen)
     {
+        engine::RandomSource::Seed(13);  // the same question and answer order in every run
         screen->Show();
         for (int frame = 0; frame < 90; ++frame) Frame();
     }

@@ -30,6 +30,9 @@ private:
         long lastDrawn = 0;
     };
 
+    // Copies only the panel's rim and fills its inside; false when the look does not allow it.
+    bool CopyEdgesOnly(SDL_Texture* texture, SDL_Point corner, const PanelLook& look);
+
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> looks_;
     long frame_ = 0;
