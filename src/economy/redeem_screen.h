@@ -5,6 +5,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/node.h"
+#include "platform/services/http_response.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -44,6 +45,9 @@ public:
     static constexpr const char* FailedMessage = "Could not reach the server. Please try again.";
     static constexpr const char* RefusedMessage = "Your gift card request was not accepted.";
     static constexpr const char* AcceptedMessage = "Your gift card request has been sent.";
+    static constexpr const char* BadNumberMessage = "Please enter a mobile number of 7 to 15 digits.";
+    // Followed by the reason the server gave.
+    static constexpr const char* RefusedBecause = "Your gift card request was not accepted: ";
 
     // Shows the redeem screen: what a "Redeem" control anywhere in the scene calls.
     static void Open();
@@ -77,6 +81,7 @@ private:
     void MarkTabs();
     std::string GiftPicture() const;
     void FinishRequest(bool accepted);
+    static std::string FailureMessage(const services::HttpResponse& response);
     std::optional<int> ChosenGiftValue() const;
 
     int position = 0;

@@ -186,6 +186,14 @@ void PopUp(engine::Node& screen, Scratch& scratch)
     claim.rect.Place({0.5f, 1}, {0, -70}, {600, Style::kButtonHeight});
     scratch.claimBtn = &claim;
 
+    engine::Node& claimed = Style::Panel(card, "Claimed", Style::kRight);
+    claimed.rect.Place({0.5f, 1}, {0, -70}, {600, Style::kButtonHeight});
+    claimed.Require<ui::Image>().raycastTarget = false;
+    Style::Picture(claimed, "Icon", "ui/tick.png").rect.Place({0, 0.5f}, {40, 0}, {100, 100});
+    Style::Label(claimed, "Label", "Claimed", Style::kButtonSize).rect.Stretch(150, 0, 40, 0);
+    claimed.Hide();
+    scratch.claimedMark = &claimed;
+
     engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
     close.rect.Place({1, 0}, {-20, 20}, {120, 120});
     close.Require<ui::Button>().AddListener([&scratch] { scratch.OnClick_ClosePopUp(); });
@@ -212,7 +220,7 @@ void CoinFlight(engine::Node& screen, Scratch& scratch)
 
 void ScratchScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Reward);
+    Style::ScreenBackground(screen, Backdrop::Reward);
     auto& scratch = screen.Add<Scratch>();
 
     engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);

@@ -59,7 +59,7 @@ line=$(grep "listening on" server.out) || fail "the server did not listen in 10 
 [[ "$line" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z\ info\ trivexa-server\ listening\ on ]] ||
   fail "the server's line has no time and level: $line"
 port=${line##*:}
-picture=$(cd "$share/trivexa/content/QuizGame" && find . -name '*.png' | sort | head -n 1)
+picture=$(cd "$share/trivexa/content/QuizGame" && find . -name '*.png' | sort | sed -n 1p)
 picture=${picture#./}
 curl --silent --fail --max-time 10 -o served.png "http://127.0.0.1:$port/Games_and_Apps/trivexa/QuizGame/$picture" ||
   fail "GET of the installed picture $picture"
@@ -84,7 +84,7 @@ echo "the Debian packages"
 timeout 240 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/packages" > "$work/cpack.log" 2>&1 ||
   { tail -n 30 "$work/cpack.log"; fail "cpack -G DEB"; }
 for package in trivexa trivexa-server trivexa-data; do
-  deb=$(find "$work/packages" -maxdepth 1 -name "${package}_*.deb" | head -n 1)
+  deb=$(find "$work/packages" -maxdepth 1 -name "${package}_*.deb" | sed -n 1p)
   [ -n "$deb" ] || fail "no $package package"
   dpkg-deb --info "$deb" > "$work/$package.info"
 done

@@ -91,12 +91,17 @@ void HttpSession::OnRead(beast::error_code error) {
         response.keep_alive(false);
         return Answer(std::move(response));
     }
-    Answer(server_.router().Handle(request, &route_));
+    // Store routes answer from a store thread: the answer comes back to this connection's thread.
+    server_.router().Handle(request, &route_, [self = shared_from_this()](Response response) {
+        asio::dispatch(self->stream_.get_executor(),
+                       [self, response = std::move(response)]() mutable { self->Answer(std::move(response)); });
+    });
 }
 
 void HttpSession::Answer(Response response) {
     server_.router().metrics().Record(route_, response.result_int(), SecondsSince(started_));
     response_ = std::move(response);
+    if (method_ == "HEAD") response_->body().clear();  // the length stays: that of a GET
     bool close = response_->need_eof() || server_.stopping();
     if (close) response_->keep_alive(false);
     http::async_write(stream_, *response_, [self = shared_from_this(), close](beast::error_code error, size_t) {

@@ -16,8 +16,18 @@ function layer(fill, outline, dy, colourEach) {
   return `<text x="${TITLE_WIDTH / 2 - 40}" y="${262 + dy}" font-family="DejaVu Sans" font-weight="bold" font-size="200" letter-spacing="12" text-anchor="middle" fill="${fill}"${stroke}>${glyphs}</text>`;
 }
 
+// The bowl of the last "a" is narrower than the rims: they would fill it (a white blob with the
+// shadow peeking through), so they are kept out of it and the bowl stays open.
+const A_BOWL = { cx: 818, cy: 225, rx: 27, ry: 17 };
+
+function openBowl() {
+  return `<mask id="open-bowl"><rect width="${TITLE_WIDTH}" height="${TITLE_HEIGHT}" fill="#fff"/>` +
+    `<ellipse cx="${A_BOWL.cx}" cy="${A_BOWL.cy}" rx="${A_BOWL.rx}" ry="${A_BOWL.ry}" fill="#000"/></mask>`;
+}
+
 export function title() {
-  const letters = layer(palette.textDark, 34, 14, false) + layer("#fff", 26, 0, false) + layer("#fff", 0, 0, true);
+  const rims = `<g mask="url(#open-bowl)">${layer(palette.textDark, 34, 14, false)}${layer("#fff", 26, 0, false)}</g>`;
+  const letters = openBowl() + rims + layer("#fff", 0, 0, true);
   return document(TITLE_WIDTH, TITLE_HEIGHT, `${letters}${emoji("sparkles", 890, 40, 110)}${emoji("red-question-mark", 910, 170, 100)}`);
 }
 
