@@ -3,7 +3,8 @@
 # folder with a bare environment, so only what was installed can serve them: the game plays
 # a scripted first launch, the server serves an installed picture with no content or settings
 # flags, both answer --version and refuse a bad flag with 2; the desktop entry validates and
-# cpack makes the Debian packages. Usage: run.sh BUILD_DIR SOURCE_DIR
+# cpack makes the Debian packages, whose unpacked game plays the first launch too.
+# Usage: run.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
@@ -90,4 +91,17 @@ for package in trivexa trivexa-server trivexa-data; do
 done
 grep -q "Depends:.*trivexa-data.*libsdl2-2.0-0" "$work/trivexa.info" || fail "trivexa declares no SDL dependency"
 grep -q "Depends:.*trivexa-data.*libsqlite3-0" "$work/trivexa-server.info" || fail "trivexa-server declares no SQLite dependency"
+
+echo "the packages' contents"
+# The game and its data package hold all it needs: unpacked together, it plays a first launch.
+unpacked=$work/unpacked
+for package in trivexa trivexa-data trivexa-server; do
+  dpkg-deb --extract "$(find "$work/packages" -maxdepth 1 -name "${package}_*.deb" | sed -n 1p)" "$unpacked"
+done
+rm -rf "$work/home"
+mkdir -p "$work/home"
+"${bare[@]}" timeout 120 "$unpacked/usr/bin/trivexa" --headless --no-house-ads --seed 7 --script first_launch.txt \
+  > packaged-game.log 2>&1 || { cat packaged-game.log; fail "the packaged game's first launch"; }
+"${bare[@]}" "$unpacked/usr/bin/trivexa-server" --version | grep -q '^trivexa-server ' || fail "the packaged server"
+[ -s "$unpacked/etc/trivexa/trivexa-server.toml" ] || fail "the server package holds no /etc/trivexa/trivexa-server.toml"
 echo "installed programs ran from $work/elsewhere; packages built"

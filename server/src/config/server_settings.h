@@ -11,7 +11,7 @@ namespace trivexa::server {
 struct ServerSettings {
     std::string listen_host = "127.0.0.1";
     std::uint16_t listen_port = 8080;  // 0 picks a free port
-    std::string data_dir;     // empty: the service's state folder, else the user's data home
+    std::string data_dir;     // empty: the service's state folder, root's /var/lib/trivexa, else the user's data home
     std::string content_dir;  // empty: the installed share folder's "content"
     std::string store = "sqlite";  // or "postgres"
     std::string postgres_url;
