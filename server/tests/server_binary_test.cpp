@@ -113,7 +113,7 @@ TEST(ServerCommandLine, HelpNamesEveryFlag) {
     EXPECT_EQ(ServerProcess::Run({"--help"}, &out), 0);
     for (const char* flag : {"--listen", "--data-dir", "--content-dir", "--store", "--postgres", "--config",
                              "--threads", "--document-base", "--geo-base", "--geo-country", "--redeem-settings",
-                             "--redeem-limit", "--redeem-window", "--no-access-log", "TRIVEXA_DOCUMENT_SECRET",
+                             "--redeem-limit", "--redeem-window", "--no-access-log", "--max-connections", "--drain-seconds", "TRIVEXA_DOCUMENT_SECRET",
                              "admin"})
         EXPECT_NE(out.find(flag), std::string::npos) << flag;
 }
