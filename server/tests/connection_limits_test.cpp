@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "raw_connection.h"
 #include "server_process.h"
 #include "test_stores.h"
 
@@ -32,35 +30,6 @@ private:
     rlimit saved_{};
 };
 
-int Connect(std::uint16_t port) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    timeval wait{10, 0};  // a server that stopped accepting fails the test instead of hanging it
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    return fd;
-}
-
-std::string ReadAll(int fd) {
-    std::string reply;
-    char chunk[4096];
-    ssize_t n;
-    while ((n = read(fd, chunk, sizeof chunk)) > 0) reply.append(chunk, static_cast<size_t>(n));
-    return reply;
-}
-
-std::string Health(std::uint16_t port) {
-    int fd = Connect(port);
-    const std::string request = "GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
-    EXPECT_EQ(write(fd, request.data(), request.size()), static_cast<ssize_t>(request.size()));
-    std::string reply = ReadAll(fd);
-    close(fd);
-    return reply;
-}
-
 std::vector<std::string> ServeArgs(const TestStores& stores) {
     auto s = stores.Settings();
     return {"--data-dir", s.data_dir, "--content-dir", s.content_dir, "--redeem-settings", s.redeem_settings,
@@ -76,13 +45,13 @@ TEST(ConnectionLimits, AcceptingGoesOnAfterTheDescriptorsRanOut) {
         args.insert(args.end(), {"--max-connections", "1000"});  // the cap would keep it from running out
         ASSERT_TRUE(server.Start(args));
     }
-    std::vector<int> idle;
-    for (int i = 0; i < 150; ++i) idle.push_back(Connect(server.port()));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the server takes what it can
-    for (int fd : idle) close(fd);
-
-    EXPECT_TRUE(Health(server.port()).starts_with("HTTP/1.1 200")) << "the server accepts again";
-    EXPECT_TRUE(Health(server.port()).starts_with("HTTP/1.1 200"));
+    {
+        std::vector<std::unique_ptr<RawConnection>> idle;
+        for (int i = 0; i < 150; ++i) idle.push_back(std::make_unique<RawConnection>(server.port()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the server takes what it can
+    }
+    EXPECT_TRUE(HealthOnNewConnection(server.port()).starts_with("HTTP/1.1 200")) << "the server accepts again";
+    EXPECT_TRUE(HealthOnNewConnection(server.port()).starts_with("HTTP/1.1 200"));
 }
 
 TEST(ConnectionLimits, BeyondTheDefaultCapNewConnectionsGet503) {
@@ -93,15 +62,19 @@ TEST(ConnectionLimits, BeyondTheDefaultCapNewConnectionsGet503) {
         ASSERT_TRUE(server.Start(ServeArgs(stores)));
     }
     constexpr int kConnections = 80, kCap = 64;
+    std::vector<std::unique_ptr<RawConnection>> open;
     std::vector<pollfd> connections;
-    for (int i = 0; i < kConnections; ++i) connections.push_back({Connect(server.port()), POLLIN, 0});
+    for (int i = 0; i < kConnections; ++i) {
+        open.push_back(std::make_unique<RawConnection>(server.port()));
+        connections.push_back({open.back()->fd(), POLLIN, 0});
+    }
     int turned_away = 0;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (turned_away < kConnections - kCap && std::chrono::steady_clock::now() < deadline) {
         poll(connections.data(), connections.size(), 100);
         for (auto& c : connections) {
             if (!(c.revents & POLLIN) || c.events == 0) continue;
-            std::string reply = ReadAll(c.fd);
+            std::string reply = open[static_cast<size_t>(&c - connections.data())]->ReadAll();
             EXPECT_TRUE(reply.starts_with("HTTP/1.1 503")) << reply;
             EXPECT_NE(reply.find("Connection: close"), std::string::npos) << reply;
             c.events = 0;
@@ -109,11 +82,11 @@ TEST(ConnectionLimits, BeyondTheDefaultCapNewConnectionsGet503) {
         }
     }
     EXPECT_EQ(turned_away, kConnections - kCap);
-    for (auto& c : connections) close(c.fd);
+    open.clear();
 
     std::string reply;
     for (int attempt = 0; attempt < 50 && !reply.starts_with("HTTP/1.1 200"); ++attempt) {
-        reply = Health(server.port());  // the closed ones may not all be gone yet
+        reply = HealthOnNewConnection(server.port());  // the closed ones may not all be gone yet
         if (!reply.starts_with("HTTP/1.1 200")) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
