@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time
   desktop-file-utils dpkg-dev
+  clang libclang-rt-dev
 )
 
 sudo_cmd=()

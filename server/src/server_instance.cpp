@@ -19,7 +19,7 @@ Status ServerInstance::Start(const ServerSettings& settings) {
                                        : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     executor_ = std::make_unique<StoreExecutor>(threads);
     router_ = std::make_unique<Router>(settings, *store_, *executor_, std::move(gift_cards));
-    http_ = std::make_unique<HttpServer>(*router_, AccessLog(settings.access_log), settings.threads);
+    http_ = std::make_unique<HttpServer>(*router_, AccessLog(settings.access_log), settings);
     status = http_->Start(settings.listen_host, settings.listen_port);
     if (!status.ok()) Stop();
     return status;

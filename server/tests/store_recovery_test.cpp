@@ -25,7 +25,9 @@ public:
         EXPECT_EQ(seteuid(kNobody), 0);
     }
     ~WritesAsNobodyWhenRoot() {
-        if (root_) EXPECT_EQ(seteuid(0), 0);
+        if (root_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
     }
 
 private:

@@ -35,9 +35,11 @@ void HttpSession::Run() {
     asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->Read(); });
 }
 
+// A request counts as in progress from its first byte: one whose header or body is still
+// arriving is read, answered and only then closed.
 void HttpSession::Shutdown() {
     asio::post(stream_.get_executor(), [self = shared_from_this()] {
-        if (!self->busy_) self->Close();
+        if (!self->busy_ && self->buffer_.size() == 0) self->Close();
     });
 }
 
@@ -54,6 +56,7 @@ void HttpSession::Read() {
 // A client that sent "Expect: 100-continue" waits for the go-ahead before it sends the body.
 void HttpSession::OnHeader(beast::error_code error) {
     if (error) return OnRead(error);
+    busy_ = true;
     auto read_body = [self = shared_from_this()](beast::error_code error, size_t) {
         if (error) return self->OnRead(error);
         http::async_read(self->stream_, self->buffer_, *self->parser_,
