@@ -128,7 +128,10 @@ TEST_P(ServerBinaryTest, AdminListsDecidesAndShows) {
     EXPECT_NE(approved.find("1\tapproved\tdev1"), std::string::npos) << approved;
     EXPECT_EQ(approved.find("dev2"), std::string::npos);
 
-    EXPECT_EQ(Admin({"show", "dev1"}), "{\"Doller\":20}\n");
+    EXPECT_EQ(Admin({"show", "dev1"}), "{\"Doller\":15}\n") << "approved: the debit stays";
+    EXPECT_EQ(Admin({"show", "dev2"}), "{\"Doller\":20}\n") << "rejected: the value is back";
+    EXPECT_EQ(Admin({"ledger", "dev2"}), "dev2\t1\t-5\t15\tredeemed\t2\ndev2\t2\t5\t20\trejected\t2\n");
+    EXPECT_EQ(Admin({"ledger"}).find("dev1\t1\t-5\t15\tredeemed\t1\n"), 0u);
     Admin({"show", "nobody"}, 1);
     Admin({"show", "../etc"}, 2);
 }

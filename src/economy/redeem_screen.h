@@ -10,6 +10,8 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 
+class CloudSave;
+
 // Turns coins into money at the region's rate, and money into a gift card: the chosen card's
 // value and the player's mobile number go to the game web server, and the money is taken off
 // only once the server accepts. Rupees and Paytm in India, dollars and PayPal elsewhere.
@@ -80,7 +82,7 @@ private:
     void ShowPanel(engine::Node* shown, engine::Node* hidden);
     void MarkTabs();
     std::string GiftPicture() const;
-    void FinishRequest(bool accepted);
+    void FinishRequest(const services::HttpResponse& response, CloudSave& cloud);
     static std::string FailureMessage(const services::HttpResponse& response);
     std::optional<int> ChosenGiftValue() const;
 

@@ -8,6 +8,7 @@
 #include "scene/services_layout.h"
 #include "scene/loading_screen_layout.h"
 #include "scene/main_screen_layout.h"
+#include "scene/not_saved_marker_layout.h"
 #include "scene/level_screen_layout.h"
 #include "scene/sub_level_screen_layout.h"
 #include "scene/play_area_layout.h"
@@ -75,6 +76,7 @@ void GameScene::Build(engine::Scene& scene, const PlayerData& data)
     ui.CompleteScreeen = &Screen(root, "CompleteScreeen", false, CompleteScreenLayout::Build);
     ui.EnergyScreeen = &Screen(root, "EnergyScreeen", false, EnergyScreenLayout::Build);
     ui.RedeemScreen = &Screen(root, "RedeemScreen", false, RedeemScreenLayout::Build, Fit::Content);
+    NotSavedMarkerLayout::Build(root);
 
     // Advertisements are drawn above every screen and cover its controls while they show.
     AdOverlayLayout::Build(root);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -71,7 +73,8 @@ TEST_F(AdsHouseTest, RewardedVideoPaysAndTheNextRequestBeforeAReloadSaysThereIsN
     Chest::isWatchAds = false;
     AdService::ShowRewardedAction.Raise();  // nothing ready: no video that pays nothing
     EXPECT_FALSE(game.driver->IsShown("AdOverlay"));
-    EXPECT_EQ(game.platform.toast.shown, std::vector<std::string>{AdService::NoRewardedVideoMessage});
+    const auto& toasts = game.platform.toast.shown;
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), AdService::NoRewardedVideoMessage), 1);
     EXPECT_FALSE(Chest::isWatchAds);
 
     game.driver->Advance(HouseAdNetwork::kLoadSeconds + 0.1);  // the request started a reload

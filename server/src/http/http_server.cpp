@@ -5,9 +5,10 @@
 
 #include <sys/resource.h>
 
-#include <cstdio>
+#include <string>
 
 #include "http/http_session.h"
+#include "log/server_log.h"
 
 namespace trivexa::server {
 
@@ -88,8 +89,8 @@ void HttpServer::Accept() {
 
 void HttpServer::AcceptAfterPause(const boost::system::error_code& error) {
     if (!accept_failing_)
-        std::fprintf(stderr, "trivexa-server: cannot accept a connection: %s; trying again every %lld ms\n",
-                     error.message().c_str(), static_cast<long long>(kAcceptPause.count()));
+        ServerLog::Warn("trivexa-server: cannot accept a connection: " + error.message() + "; trying again every " +
+                        std::to_string(kAcceptPause.count()) + " ms");
     accept_failing_ = true;
     accept_pause_.expires_after(kAcceptPause);
     accept_pause_.async_wait([this](boost::system::error_code waited) {
@@ -136,10 +137,18 @@ void HttpServer::Stop() {
         acceptor_.close(ignored);
         accept_pause_.cancel();
     });
+    // Shut the sessions down outside the lock: the last reference to a session may be the one
+    // taken here, and a session's destructor unregisters it under the same lock.
+    std::vector<std::shared_ptr<HttpSession>> open;
+    {
+        std::lock_guard lock(sessions_mutex_);
+        for (auto& [id, weak] : sessions_)
+            if (auto session = weak.lock()) open.push_back(std::move(session));
+    }
+    for (auto& session : open) session->Shutdown();
+    open.clear();
     {
         std::unique_lock lock(sessions_mutex_);
-        for (auto& [id, weak] : sessions_)
-            if (auto session = weak.lock()) session->Shutdown();
         sessions_changed_.wait_for(lock, drain_time_, [this] { return sessions_.empty(); });
     }
     keep_running_.clear();

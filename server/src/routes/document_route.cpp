@@ -3,6 +3,7 @@
 #include "data/record/record_json.h"
 #include "log/server_log.h"
 #include "routes/document_id.h"
+#include "routes/ledger_header.h"
 
 namespace trivexa::server {
 
@@ -48,10 +49,13 @@ std::optional<Response> DocumentRoute::Refusal(const Request& request, std::stri
 
 Response DocumentRoute::Get(const Request& request, std::string_view id) {
     std::string document;
-    Status status = store_.Get(id, &document);
+    LedgerCatchUp position;
+    Status status = store_.GetWithLedger(id, &document, &position.last_entry);
     if (status.IsNotFound()) return MakeResponse(request, http::status::ok, "application/json", "null");
     if (!status.ok()) return StoreFailure(request, status);
-    return MakeResponse(request, http::status::ok, "application/json", std::move(document));
+    Response response = MakeResponse(request, http::status::ok, "application/json", std::move(document));
+    LedgerHeader::Write(position, &response);
+    return response;
 }
 
 // The record is read here, on the connection's thread; the store thread only queues the write,
@@ -61,14 +65,20 @@ void DocumentRoute::Put(const Request& request, std::string_view id, Responder r
     std::string error;
     if (!RecordJson::Read(request.body(), record, error))
         return respond(TextResponse(request, http::status::bad_request, error + "\n"));
-    executor_.Post([this, &request, id, respond = std::move(respond)] {
-        store_.PutAsync(std::string(id), request.body(), [&request, respond](Status status) {
-            if (!status.ok()) return respond(StoreFailure(request, status));
-            Response response(http::status::no_content, request.version());
-            response.set(http::field::server, "trivexa-server");
-            response.keep_alive(request.keep_alive());
-            respond(std::move(response));
-        });
+    std::optional<std::int64_t> seen;
+    if (!LedgerHeader::Read(request, &seen))
+        return respond(TextResponse(request, http::status::bad_request, "Trivexa-Ledger must be a whole number\n"));
+    // A record that lacks some of the server's own balance changes gets them before it is stored.
+    executor_.Post([this, &request, id, seen, respond = std::move(respond)] {
+        store_.PutAfterLedgerAsync(std::string(id), request.body(), seen,
+                                   [&request, respond](Status status, const LedgerCatchUp& catch_up) {
+                                       if (!status.ok()) return respond(StoreFailure(request, status));
+                                       Response response(http::status::no_content, request.version());
+                                       LedgerHeader::Write(catch_up, &response);
+                                       response.set(http::field::server, "trivexa-server");
+                                       response.keep_alive(request.keep_alive());
+                                       respond(std::move(response));
+                                   });
     });
 }
 

@@ -2,7 +2,11 @@
 
 #include <libpq-fe.h>
 
+#include <cstdio>
 #include <ctime>
+#include <limits>
+
+#include "store/record_balance.h"
 
 namespace trivexa::server {
 
@@ -27,6 +31,18 @@ CREATE TABLE IF NOT EXISTS redemptions (
 );
 CREATE INDEX IF NOT EXISTS redemptions_by_device ON redemptions (android_id, created_at);
 CREATE UNIQUE INDEX IF NOT EXISTS one_pending_per_device ON redemptions (android_id) WHERE state = 0;
+CREATE TABLE IF NOT EXISTS money_ledger (
+  id BIGSERIAL PRIMARY KEY,
+  android_id TEXT NOT NULL,
+  entry BIGINT NOT NULL,
+  amount BIGINT NOT NULL,
+  balance DOUBLE PRECISION NOT NULL,
+  redemption_id BIGINT NOT NULL,
+  reason TEXT NOT NULL,
+  created_at BIGINT NOT NULL,
+  UNIQUE (android_id, entry)
+);
+CREATE INDEX IF NOT EXISTS money_ledger_by_redemption ON money_ledger (redemption_id);
 )sql";
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -63,6 +79,7 @@ public:
         return std::string(PQgetvalue(result_, row, column), static_cast<size_t>(PQgetlength(result_, row, column)));
     }
     std::int64_t Int(int row, int column) const { return std::stoll(PQgetvalue(result_, row, column)); }
+    double Real(int row, int column) const { return std::stod(PQgetvalue(result_, row, column)); }
     std::string AffectedRows() const { return PQcmdTuples(result_); }
 
 private:
@@ -97,6 +114,67 @@ public:
 private:
     PGconn* conn_;
 };
+
+namespace {
+
+template <typename Fn>
+Status InTransaction(PostgresStore::Connection& db, Fn&& fn) {
+    Status status = db.Exec("BEGIN");
+    if (!status.ok()) return status;
+    status = fn();
+    Status end = db.Exec(status.ok() ? "COMMIT" : "ROLLBACK");
+    return status.ok() ? end : status;
+}
+
+// Serialises everything that reads and writes one device's document and ledger.
+Status LockDevice(PostgresStore::Connection& db, const std::string& id) {
+    return db.Query("SELECT pg_advisory_xact_lock(hashtext($1))", {id})->ToStatus();
+}
+
+Status WriteDocument(PostgresStore::Connection& db, const std::string& id, const std::string& document) {
+    return db.Query("INSERT INTO documents (id, body, updated_at) VALUES ($1, $2, $3) "
+                    "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
+                    {id, document, std::to_string(Now())})
+        ->ToStatus();
+}
+
+Status ReadCatchUp(PostgresStore::Connection& db, const std::string& id, std::int64_t seen, LedgerCatchUp* out) {
+    auto result = db.Query("SELECT COALESCE(MAX(entry), 0), COALESCE(SUM(amount) FILTER (WHERE entry > $2), 0) "
+                           "FROM money_ledger WHERE android_id = $1",
+                           {id, std::to_string(seen)});
+    if (!result->Ok()) return result->ToStatus();
+    out->last_entry = result->Int(0, 0);
+    out->added = result->Int(0, 1);
+    return Status::OK();
+}
+
+// Adds `amount` to the device's stored balance and writes it down as the next ledger entry.
+// A device without a document still gets the entry, so the ledger stays whole.
+Status ChangeBalance(PostgresStore::Connection& db, const std::string& id, std::int64_t amount,
+                     std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
+    auto document = db.Query("SELECT body FROM documents WHERE id = $1", {id});
+    if (!document->Ok()) return document->ToStatus();
+    double balance = 0;
+    if (document->Rows() == 1) {
+        std::string body = document->Text(0, 0);
+        Status status = RecordBalance::Add(&body, amount, &balance);
+        if (status.ok()) status = WriteDocument(db, id, body);
+        if (!status.ok()) return status;
+    }
+    LedgerCatchUp position;
+    Status status = ReadCatchUp(db, id, 0, &position);
+    if (!status.ok()) return status;
+    *entry = position.last_entry + 1;
+    char balance_text[64];
+    std::snprintf(balance_text, sizeof balance_text, "%.17g", balance);
+    return db.Query("INSERT INTO money_ledger (android_id, entry, amount, balance, redemption_id, reason, created_at) "
+                    "VALUES ($1, $2, $3, $4, $5, $6, $7)",
+                    {id, std::to_string(*entry), std::to_string(amount), balance_text, std::to_string(redemption_id),
+                     reason, std::to_string(Now())})
+        ->ToStatus();
+}
+
+} // namespace
 
 PostgresStore::PostgresStore() = default;
 PostgresStore::~PostgresStore() = default;
@@ -159,11 +237,63 @@ Status PostgresStore::Get(std::string_view id, std::string* document) {
 }
 
 Status PostgresStore::Put(std::string_view id, std::string_view document) {
+    return WithConnection([&](Connection& db) { return WriteDocument(db, std::string(id), std::string(document)); });
+}
+
+Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view document, std::optional<std::int64_t> seen,
+                                     LedgerCatchUp* out) {
     return WithConnection([&](Connection& db) {
-        return db.Query("INSERT INTO documents (id, body, updated_at) VALUES ($1, $2, $3) "
-                        "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
-                        {std::string(id), std::string(document), std::to_string(Now())})
-            ->ToStatus();
+        return InTransaction(db, [&] {
+            std::string device(id), body(document);
+            Status status = LockDevice(db, device);
+            LedgerCatchUp catch_up;
+            if (status.ok()) status = ReadCatchUp(db, device, seen.value_or(std::numeric_limits<std::int64_t>::max()), &catch_up);
+            double balance = 0;
+            if (status.ok() && catch_up.added != 0) status = RecordBalance::Add(&body, catch_up.added, &balance);
+            if (status.ok()) status = WriteDocument(db, device, body);
+            if (status.ok()) *out = catch_up;
+            return status;
+        });
+    });
+}
+
+Status PostgresStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
+    return WithConnection([&](Connection& db) {
+        // One statement, so the body and the entry are of the same moment.
+        auto result = db.Query("SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = $1) "
+                               "FROM documents WHERE id = $1",
+                               {std::string(id)});
+        if (!result->Ok()) return result->ToStatus();
+        if (result->Rows() == 0) return Status::NotFound("no document");
+        *document = result->Text(0, 0);
+        *last_entry = result->Int(0, 1);
+        return Status::OK();
+    });
+}
+
+Status PostgresStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
+    return WithConnection([&](Connection& db) { return ReadCatchUp(db, std::string(id), seen, out); });
+}
+
+Status PostgresStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* out) {
+    return WithConnection([&](Connection& db) {
+        std::string sql = "SELECT entry, android_id, amount, balance, redemption_id, reason, created_at "
+                          "FROM money_ledger " + std::string(id.empty() ? "" : "WHERE android_id = $1 ") + "ORDER BY id";
+        auto result = id.empty() ? db.Query(sql.c_str()) : db.Query(sql.c_str(), {std::string(id)});
+        if (!result->Ok()) return result->ToStatus();
+        out->clear();
+        for (int row = 0; row < result->Rows(); ++row) {
+            LedgerEntry e;
+            e.entry = result->Int(row, 0);
+            e.android_id = result->Text(row, 1);
+            e.amount = result->Int(row, 2);
+            e.balance = result->Real(row, 3);
+            e.redemption_id = result->Int(row, 4);
+            e.reason = result->Text(row, 5);
+            e.created_at = result->Int(row, 6);
+            out->push_back(std::move(e));
+        }
+        return Status::OK();
     });
 }
 
@@ -193,13 +323,13 @@ namespace {
 // The checks and the insert of one redemption, run inside an open transaction.
 Status CheckAndInsert(PostgresStore::Connection& db, Redemption* request, const RedemptionRules& rules) {
     const std::string& id = request->android_id;
-    auto locked = db.Query("SELECT pg_advisory_xact_lock(hashtext($1))", {id});
-    if (!locked->Ok()) return locked->ToStatus();
+    Status status = LockDevice(db, id);
+    if (!status.ok()) return status;
 
     auto document = db.Query("SELECT body FROM documents WHERE id = $1", {id});
     if (!document->Ok()) return document->ToStatus();
     if (document->Rows() == 0) return Status::NotFound("no record for this device");
-    Status status = rules.check_document(document->Text(0, 0));
+    status = rules.check_document(document->Text(0, 0));
     if (!status.ok()) return status;
 
     std::int64_t now = Now();
@@ -219,19 +349,38 @@ Status CheckAndInsert(PostgresStore::Connection& db, Redemption* request, const 
     request->id = inserted->Int(0, 0);
     request->state = Redemption::kPending;
     request->created_at = now;
-    return Status::OK();
+    return ChangeBalance(db, id, -request->currency, request->id, "redeemed", &request->ledger_entry);
+}
+
+// Gives a rejected request's value back, when it was taken off (older requests were not).
+Status CreditRejected(PostgresStore::Connection& db, std::int64_t redemption_id) {
+    auto debit = db.Query("SELECT android_id, amount FROM money_ledger WHERE redemption_id = $1 AND reason = 'redeemed'",
+                          {std::to_string(redemption_id)});
+    if (!debit->Ok()) return debit->ToStatus();
+    if (debit->Rows() == 0) return Status::OK();
+    std::int64_t entry = 0;
+    return ChangeBalance(db, debit->Text(0, 0), -debit->Int(0, 1), redemption_id, "rejected", &entry);
+}
+
+Status Decide(PostgresStore::Connection& db, std::int64_t id, int new_state) {
+    // The device lock comes first, as in a submission, so the two never wait on each other.
+    auto owner = db.Query("SELECT android_id FROM redemptions WHERE id = $1", {std::to_string(id)});
+    if (!owner->Ok()) return owner->ToStatus();
+    if (owner->Rows() == 0) return Status::NotFound("no pending request with that id");
+    Status status = LockDevice(db, owner->Text(0, 0));
+    if (!status.ok()) return status;
+    auto result = db.Query("UPDATE redemptions SET state = $1 WHERE id = $2 AND state = 0",
+                           {std::to_string(new_state), std::to_string(id)});
+    if (!result->Ok()) return result->ToStatus();
+    if (result->AffectedRows() != "1") return Status::NotFound("no pending request with that id");
+    return new_state == Redemption::kRejected ? CreditRejected(db, id) : Status::OK();
 }
 
 } // namespace
 
 Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
-    return WithConnection([&](Connection& db) {
-        Status status = db.Exec("BEGIN");
-        if (!status.ok()) return status;
-        status = CheckAndInsert(db, request, rules);
-        Status end = db.Exec(status.ok() ? "COMMIT" : "ROLLBACK");
-        return status.ok() ? end : status;
-    });
+    return WithConnection(
+        [&](Connection& db) { return InTransaction(db, [&] { return CheckAndInsert(db, request, rules); }); });
 }
 
 Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
@@ -263,12 +412,7 @@ Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Rede
 Status PostgresStore::DecideRedemption(std::int64_t id, int new_state) {
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
-    return WithConnection([&](Connection& db) {
-        auto result = db.Query("UPDATE redemptions SET state = $1 WHERE id = $2 AND state = 0",
-                               {std::to_string(new_state), std::to_string(id)});
-        if (!result->Ok()) return result->ToStatus();
-        return result->AffectedRows() == "1" ? Status::OK() : Status::NotFound("no pending request with that id");
-    });
+    return WithConnection([&](Connection& db) { return InTransaction(db, [&] { return Decide(db, id, new_state); }); });
 }
 
 Status PostgresStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts) {

@@ -22,6 +22,11 @@ public:
     Status Put(std::string_view id, std::string_view document) override;
     Status CountDocuments(std::int64_t* count) override;
     Status CheckReady() override;
+    Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) override;
+    Status PutAfterLedger(std::string_view id, std::string_view document, std::optional<std::int64_t> seen,
+                          LedgerCatchUp* out) override;
+    Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) override;
+    Status ListLedger(std::string_view id, std::vector<LedgerEntry>* out) override;
     Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;
     Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) override;
     Status DecideRedemption(std::int64_t id, int new_state) override;

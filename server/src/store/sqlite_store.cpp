@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <ctime>
 #include <future>
+#include <limits>
 #include <unordered_map>
+
+#include "store/record_balance.h"
 
 namespace trivexa::server {
 
@@ -33,6 +36,18 @@ CREATE TABLE IF NOT EXISTS redemptions (
 );
 CREATE INDEX IF NOT EXISTS redemptions_by_device ON redemptions (android_id, created_at);
 CREATE UNIQUE INDEX IF NOT EXISTS one_pending_per_device ON redemptions (android_id) WHERE state = 0;
+CREATE TABLE IF NOT EXISTS money_ledger (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  android_id TEXT NOT NULL,
+  entry INTEGER NOT NULL,
+  amount INTEGER NOT NULL,
+  balance REAL NOT NULL,
+  redemption_id INTEGER NOT NULL,
+  reason TEXT NOT NULL,
+  created_at INTEGER NOT NULL,
+  UNIQUE (android_id, entry)
+);
+CREATE INDEX IF NOT EXISTS money_ledger_by_redemption ON money_ledger (redemption_id);
 )sql";
 
 // A real commit, so that a full disk or a read-only file shows; the table is made here rather
@@ -66,8 +81,10 @@ public:
         sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     void Bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+    void Bind(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
     int Step() { return sqlite3_step(stmt_); }
     std::int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
+    double Real(int column) { return sqlite3_column_double(stmt_, column); }
     std::string Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
         return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
@@ -288,10 +305,32 @@ Status SqliteStore::Put(std::string_view id, std::string_view document) {
     return answer.get();
 }
 
+Status SqliteStore::PutAfterLedger(std::string_view id, std::string_view document, std::optional<std::int64_t> seen,
+                                   LedgerCatchUp* out) {
+    std::promise<Status> committed;
+    auto answer = committed.get_future();
+    QueuePut({std::string(id), std::string(document), seen, out != nullptr,
+              [&committed, out](Status status, const LedgerCatchUp& catch_up) {
+                  if (out) *out = catch_up;
+                  committed.set_value(status);
+              }});
+    return answer.get();
+}
+
 void SqliteStore::PutAsync(std::string id, std::string document, PutDone done) {
+    QueuePut({std::move(id), std::move(document), std::nullopt, false,
+              [done = std::move(done)](Status status, const LedgerCatchUp&) { done(status); }});
+}
+
+void SqliteStore::PutAfterLedgerAsync(std::string id, std::string document, std::optional<std::int64_t> seen,
+                                      LedgerPutDone done) {
+    QueuePut({std::move(id), std::move(document), seen, true, std::move(done)});
+}
+
+void SqliteStore::QueuePut(PendingPut put) {
     {
         std::lock_guard lock(puts_mutex_);
-        queued_puts_.push_back({std::move(id), std::move(document), std::move(done)});
+        queued_puts_.push_back(std::move(put));
     }
     puts_queued_.notify_one();
 }
@@ -304,41 +343,34 @@ void SqliteStore::WriterLoop() {
         std::vector<PendingPut> batch;
         batch.swap(queued_puts_);
         lock.unlock();
-        std::vector<Status> statuses = CommitPuts(batch);
-        for (size_t i = 0; i < batch.size(); ++i) batch[i].done(statuses[i]);
+        CommitPuts(batch);
         lock.lock();
     }
 }
 
-std::vector<Status> SqliteStore::CommitPuts(const std::vector<PendingPut>& batch) {
+void SqliteStore::CommitPuts(std::vector<PendingPut>& batch) {
     std::lock_guard lock(writer_mutex_);
     Status status = UsableWriter();
-    if (!status.ok()) return std::vector<Status>(batch.size(), status);
+    if (!status.ok()) {
+        for (PendingPut& put : batch) put.done(status, LedgerCatchUp{});
+        return;
+    }
+    std::vector<LedgerCatchUp> catch_ups(batch.size());
     status = writer_->Exec("BEGIN IMMEDIATE");
-    for (size_t i = 0; status.ok() && i < batch.size(); ++i) status = PutOne(batch[i].id, batch[i].document);
+    for (size_t i = 0; status.ok() && i < batch.size(); ++i) status = PutOne(batch[i], &catch_ups[i]);
     if (status.ok()) status = writer_->Exec("COMMIT");
-    if (status.ok()) return std::vector<Status>(batch.size(), Status::OK());
+    if (status.ok()) {
+        for (size_t i = 0; i < batch.size(); ++i) batch[i].done(Status::OK(), catch_ups[i]);
+        return;
+    }
     // One failed write must not fail the others: undo, then write each alone for its own answer.
     writer_->Exec("ROLLBACK");
-    std::vector<Status> statuses;
-    for (const PendingPut& put : batch) {
-        statuses.push_back(PutOne(put.id, put.document));
-        NoteWrite(statuses.back());
+    for (PendingPut& put : batch) {
+        LedgerCatchUp catch_up;
+        Status alone = PutOne(put, &catch_up);
+        NoteWrite(alone);
+        put.done(alone, catch_up);
     }
-    return statuses;
-}
-
-Status SqliteStore::PutOne(std::string_view id, std::string_view document) {
-    std::unique_ptr<Statement> stmt;
-    Status status = writer_->Prepare(
-        "INSERT INTO documents (id, body, updated_at) VALUES (?, ?, ?) "
-        "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
-        &stmt);
-    if (!status.ok()) return status;
-    stmt->Bind(1, id);
-    stmt->Bind(2, document);
-    stmt->Bind(3, Now());
-    return stmt->Step() == SQLITE_DONE ? Status::OK() : writer_->Error();
 }
 
 Status SqliteStore::CountDocuments(std::int64_t* count) {
@@ -364,6 +396,65 @@ Status ReadDocument(SqliteStore::Connection& db, const std::string& id, std::str
     if (rc != SQLITE_ROW) return db.Error();
     *document = stmt->Text(0);
     return Status::OK();
+}
+
+Status WriteDocument(SqliteStore::Connection& db, std::string_view id, std::string_view document) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(
+        "INSERT INTO documents (id, body, updated_at) VALUES (?, ?, ?) "
+        "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, id);
+    stmt->Bind(2, document);
+    stmt->Bind(3, Now());
+    return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
+}
+
+Status ReadCatchUp(SqliteStore::Connection& db, std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(
+        "SELECT COALESCE(MAX(entry), 0), COALESCE(SUM(CASE WHEN entry > ? THEN amount ELSE 0 END), 0) "
+        "FROM money_ledger WHERE android_id = ?",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, seen);
+    stmt->Bind(2, id);
+    if (stmt->Step() != SQLITE_ROW) return db.Error();
+    out->last_entry = stmt->Int(0);
+    out->added = stmt->Int(1);
+    return Status::OK();
+}
+
+// Adds `amount` to the device's stored balance and writes it down as the next ledger entry.
+// A device without a document still gets the entry, so the ledger stays whole.
+Status ChangeBalance(SqliteStore::Connection& db, const std::string& id, std::int64_t amount,
+                     std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
+    std::string document;
+    double balance = 0;
+    Status status = ReadDocument(db, id, &document);
+    if (status.ok()) status = RecordBalance::Add(&document, amount, &balance);
+    if (status.ok()) status = WriteDocument(db, id, document);
+    if (!status.ok() && !status.IsNotFound()) return status;
+
+    LedgerCatchUp position;
+    status = ReadCatchUp(db, id, 0, &position);
+    if (!status.ok()) return status;
+    std::unique_ptr<Statement> stmt;
+    status = db.Prepare(
+        "INSERT INTO money_ledger (android_id, entry, amount, balance, redemption_id, reason, created_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        &stmt);
+    if (!status.ok()) return status;
+    *entry = position.last_entry + 1;
+    stmt->Bind(1, id);
+    stmt->Bind(2, *entry);
+    stmt->Bind(3, amount);
+    stmt->Bind(4, balance);
+    stmt->Bind(5, redemption_id);
+    stmt->Bind(6, std::string_view(reason));
+    stmt->Bind(7, Now());
+    return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
 }
 
 Status CountRequests(SqliteStore::Connection& db, const std::string& id, std::int64_t since,
@@ -412,10 +503,107 @@ Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const Re
     request->id = db.LastInsertId();
     request->state = Redemption::kPending;
     request->created_at = now;
-    return Status::OK();
+    stmt.reset();
+    return ChangeBalance(db, request->android_id, -request->currency, request->id, "redeemed", &request->ledger_entry);
+}
+
+// Gives a rejected request's value back, when it was taken off (older requests were not).
+Status CreditRejected(SqliteStore::Connection& db, std::int64_t redemption_id) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(
+        "SELECT android_id, amount FROM money_ledger WHERE redemption_id = ? AND reason = 'redeemed'", &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, redemption_id);
+    int rc = stmt->Step();
+    if (rc == SQLITE_DONE) return Status::OK();
+    if (rc != SQLITE_ROW) return db.Error();
+    std::string id = stmt->Text(0);
+    std::int64_t debit = stmt->Int(1);
+    stmt.reset();
+    std::int64_t entry = 0;
+    return ChangeBalance(db, id, -debit, redemption_id, "rejected", &entry);
+}
+
+Status Decide(SqliteStore::Connection& db, std::int64_t id, int new_state) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, static_cast<std::int64_t>(new_state));
+    stmt->Bind(2, id);
+    if (stmt->Step() != SQLITE_DONE) return db.Error();
+    if (db.Changes() != 1) return Status::NotFound("no pending request with that id");
+    stmt.reset();
+    return new_state == Redemption::kRejected ? CreditRejected(db, id) : Status::OK();
 }
 
 } // namespace
+
+Status SqliteStore::PutOne(const PendingPut& put, LedgerCatchUp* catch_up) {
+    *catch_up = LedgerCatchUp{};
+    if (put.seen || put.wants_catch_up) {
+        Status status = ReadCatchUp(*writer_, put.id, put.seen.value_or(std::numeric_limits<std::int64_t>::max()),
+                                    catch_up);
+        if (!status.ok()) return status;
+    }
+    std::string rebased;
+    std::string_view body = put.document;
+    if (catch_up->added != 0) {
+        rebased = put.document;
+        double balance = 0;
+        Status status = RecordBalance::Add(&rebased, catch_up->added, &balance);
+        if (!status.ok()) return status;
+        body = rebased;
+    }
+    return WriteDocument(*writer_, put.id, body);
+}
+
+Status SqliteStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
+    return WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        // One statement, so the body and the entry are of the same moment.
+        Status status = db.Prepare(
+            "SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = ?1) "
+            "FROM documents WHERE id = ?1",
+            &stmt);
+        if (!status.ok()) return status;
+        stmt->Bind(1, id);
+        int rc = stmt->Step();
+        if (rc == SQLITE_DONE) return Status::NotFound("no document");
+        if (rc != SQLITE_ROW) return db.Error();
+        *document = stmt->Text(0);
+        *last_entry = stmt->Int(1);
+        return Status::OK();
+    });
+}
+
+Status SqliteStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
+    return WithReader([&](Connection& db) { return ReadCatchUp(db, id, seen, out); });
+}
+
+Status SqliteStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* out) {
+    return WithReader([&](Connection& db) {
+        std::string sql = "SELECT entry, android_id, amount, balance, redemption_id, reason, created_at "
+                          "FROM money_ledger " + std::string(id.empty() ? "" : "WHERE android_id = ? ") + "ORDER BY id";
+        std::unique_ptr<Statement> stmt;
+        Status status = db.Prepare(sql, &stmt);
+        if (!status.ok()) return status;
+        if (!id.empty()) stmt->Bind(1, id);
+        out->clear();
+        int rc;
+        while ((rc = stmt->Step()) == SQLITE_ROW) {
+            LedgerEntry e;
+            e.entry = stmt->Int(0);
+            e.android_id = stmt->Text(1);
+            e.amount = stmt->Int(2);
+            e.balance = stmt->Real(3);
+            e.redemption_id = stmt->Int(4);
+            e.reason = stmt->Text(5);
+            e.created_at = stmt->Int(6);
+            out->push_back(std::move(e));
+        }
+        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+    });
+}
 
 Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
     std::lock_guard lock(writer_mutex_);
@@ -450,17 +638,16 @@ Status SqliteStore::DecideRedemption(std::int64_t id, int new_state) {
         return Status::InvalidArgument("a request can only be approved or rejected");
     std::lock_guard lock(writer_mutex_);
     Status status = UsableWriter();
-    std::unique_ptr<Statement> stmt;
-    if (status.ok()) status = writer_->Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &stmt);
-    if (!status.ok()) return status;
-    stmt->Bind(1, static_cast<std::int64_t>(new_state));
-    stmt->Bind(2, id);
-    if (stmt->Step() != SQLITE_DONE) {
-        status = writer_->Error();
+    if (status.ok()) status = writer_->Exec("BEGIN IMMEDIATE");
+    if (!status.ok()) {
         NoteWrite(status);
         return status;
     }
-    return writer_->Changes() == 1 ? Status::OK() : Status::NotFound("no pending request with that id");
+    status = Decide(*writer_, id, new_state);
+    Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
+    if (!status.ok()) return status;
+    NoteWrite(end);
+    return end;
 }
 
 Status SqliteStore::CheckReady() {

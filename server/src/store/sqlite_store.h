@@ -26,8 +26,15 @@ public:
     Status Get(std::string_view id, std::string* document) override;
     Status Put(std::string_view id, std::string_view document) override;
     void PutAsync(std::string id, std::string document, PutDone done) override;
+    void PutAfterLedgerAsync(std::string id, std::string document, std::optional<std::int64_t> seen,
+                             LedgerPutDone done) override;
     Status CountDocuments(std::int64_t* count) override;
     Status CheckReady() override;
+    Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) override;
+    Status PutAfterLedger(std::string_view id, std::string_view document, std::optional<std::int64_t> seen,
+                          LedgerCatchUp* out) override;
+    Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) override;
+    Status ListLedger(std::string_view id, std::vector<LedgerEntry>* out) override;
     Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;
     Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) override;
     Status DecideRedemption(std::int64_t id, int new_state) override;
@@ -52,13 +59,16 @@ private:
     struct PendingPut {
         std::string id;
         std::string document;
-        PutDone done;
+        std::optional<std::int64_t> seen;  // ledger entries the copy holds, when it says
+        bool wants_catch_up = false;       // whether the answer needs the ledger position
+        LedgerPutDone done;
     };
+    void QueuePut(PendingPut put);
     void WriterLoop();
-    // One status per write of the batch.
-    std::vector<Status> CommitPuts(const std::vector<PendingPut>& batch);
+    // One answer per write of the batch.
+    void CommitPuts(std::vector<PendingPut>& batch);
     void CheckpointLoop();
-    Status PutOne(std::string_view id, std::string_view document);
+    Status PutOne(const PendingPut& put, LedgerCatchUp* catch_up);
 
     std::string path_;
     std::mutex writer_mutex_;

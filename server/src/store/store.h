@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/ledger_entry.h"
 #include "store/redemption.h"
 #include "store/status.h"
 
@@ -21,7 +22,12 @@ struct RedemptionRules {
     std::int64_t window_seconds = 3600;
 };
 
-// Player documents by device id, and the redemption ledger. Safe to call from many threads.
+// Player documents by device id, the redemption requests, and the money ledger: the changes the
+// server makes itself to a stored balance. An accepted request takes its value off the stored
+// record in the transaction that queues it; rejecting it gives the value back in the
+// transaction that decides it. A game's save says which ledger entries its copy holds
+// (PutAfterLedger), and the entries it lacks are added to its balance before it is stored, so
+// no save from a game that has not seen an entry can undo it. Safe to call from many threads.
 class Store {
 public:
     virtual ~Store() = default;
@@ -39,12 +45,35 @@ public:
     // store back after its cause has gone (a file made writable again, a database restarted).
     virtual Status CheckReady() = 0;
 
-    // Writes the request as pending, or returns Refused/NotFound and writes nothing.
-    // On success `request->id` and `request->created_at` are filled in.
+    // Get, with the device's last ledger entry as of the same read (0 when it has none).
+    virtual Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) = 0;
+    // Put of a copy that holds the ledger entries up to `seen`: the amounts of later entries
+    // are added to its balance first. Without `seen` the copy is stored as it is. `out` tells
+    // the device's last entry and what was added.
+    virtual Status PutAfterLedger(std::string_view id, std::string_view document, std::optional<std::int64_t> seen,
+                                  LedgerCatchUp* out) = 0;
+    // The same, answered through `done` once committed, perhaps from another thread, with what
+    // PutAfterLedger puts in `out`. This one writes at once on the calling thread.
+    using LedgerPutDone = std::function<void(Status, const LedgerCatchUp&)>;
+    virtual void PutAfterLedgerAsync(std::string id, std::string document, std::optional<std::int64_t> seen,
+                                     LedgerPutDone done) {
+        LedgerCatchUp catch_up;
+        Status status = PutAfterLedger(id, document, seen, &catch_up);
+        done(status, catch_up);
+    }
+    // The device's last entry and the sum of the amounts of its entries after `seen`.
+    virtual Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) = 0;
+    // The device's entries, oldest first; every device's when `id` is empty.
+    virtual Status ListLedger(std::string_view id, std::vector<LedgerEntry>* out) = 0;
+
+    // Writes the request as pending and takes its value off the stored balance (a ledger entry
+    // "redeemed"), or returns Refused/NotFound and writes nothing. On success `request->id`,
+    // `request->created_at` and `request->ledger_entry` are filled in.
     virtual Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) = 0;
     // All requests, oldest first; only those in `state` when given.
     virtual Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) = 0;
     // Moves a pending request to approved or rejected; NotFound if no pending request has that id.
+    // A rejection gives the value back to the stored balance (a ledger entry "rejected").
     virtual Status DecideRedemption(std::int64_t id, int new_state) = 0;
     virtual Status CountRedemptionsByState(std::map<int, std::int64_t>* counts) = 0;
 };
