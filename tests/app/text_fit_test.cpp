@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,25 @@ TEST_F(TextFitTest, EveryScreensLabelsFit)
         ExpectFits(*screen);
         screen->Hide();
     }
+}
+
+TEST_F(TextFitTest, EveryCategoryTileNamesItsCategoryInTheOneSize)
+{
+    UIManager::Instance->LevelScreen->Show();
+    game.driver->Step();
+    std::vector<int> sizes;
+    int twoLines = 0;
+    for (int number = 1; number <= LevelScreen::CategoryCount; ++number) {
+        engine::Node& name = game.driver->At("LevelScreen/Categories/" + std::to_string(number) + "/Name");
+        const engine::Rect box = name.WorldRect();
+        const auto& label = name.Require<ui::Text>();
+        const sdl::LaidOutText laid = sdl::TextLayout::Fit(fonts, label, label.text, box.width, box.height, 1);
+        sizes.push_back(laid.pixelSize);
+        EXPECT_LE(laid.lines.size(), 2u) << label.text;
+        twoLines += laid.lines.size() == 2 ? 1 : 0;
+    }
+    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), sizes.front()), LevelScreen::CategoryCount);
+    EXPECT_GE(twoLines, 2);  // "Animals and World" and "General Knowledge" at least
 }
 
 TEST_F(TextFitTest, TheMedalPopUpNamesEveryCategoryWhole)
