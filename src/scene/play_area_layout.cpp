@@ -15,8 +15,8 @@
 namespace {
 
 constexpr float kAnswerWidth = 940;
-constexpr float kAnswerHeight = 140;
-constexpr float kAnswerGap = 24;
+constexpr float kAnswerHeight = 124;
+constexpr float kAnswerGap = 16;
 
 ui::Text& TextAt(engine::Node& node, const char* path) { return node.At(path).Require<ui::Text>(); }
 
@@ -101,7 +101,7 @@ QuestionArea& PictureQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hi
     engine::Node& style = StylePanel(screen, "QuestionArea");
     auto& quiz = style.Add<QuestionArea>();
     PictureCard(style, 20, 560, quiz.img, quiz.loadingObject);
-    AnswerButtons(style, quiz, 610);
+    AnswerButtons(style, quiz, 600);
     quiz.bomb = &bomb;
     quiz.hint = &hint;
     return quiz;
@@ -117,7 +117,7 @@ AnsQueArea& TextQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hint)
     text.rect.Stretch(50, 40, 50, 40);
     text.Require<ui::Text>().minFontSize = 34;
     quiz.question = &text.Require<ui::Text>();
-    AnswerButtons(style, quiz, 610);
+    AnswerButtons(style, quiz, 600);
     quiz.bomb = &bomb;
     quiz.hint = &hint;
     return quiz;
@@ -169,8 +169,9 @@ AbcdArea& SpellingQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hint)
     auto& quiz = style.Add<AbcdArea>();
     // The card holds the 512-pixel pictures at their own size.
     PictureCard(style, 20, 520, quiz.img, quiz.loadingObject);
-    quiz.Addfield = &LetterBox(style, "Addfield", 555, 280, 9, 120);
-    quiz.Abcd = &LetterBox(style, "Abcd", 845, 420, 7, 130);
+    // Room for the longest words under a notch as well as on a display without one.
+    quiz.Addfield = &LetterBox(style, "Addfield", 546, 280, 9, 120);
+    quiz.Abcd = &LetterBox(style, "Abcd", 832, 362, 7, 130);
     engine::Node& templates = style.AddChild("Templates");
     templates.Hide();
     quiz.AddfieldTemplate = &LetterTemplate(templates, "Slot", Style::kPanelAlt, Style::kTextDark);

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "rewards/coin_animation.h"
+#include "rewards/color_fill_manage.h"
 #include "rewards/mask_trigger.h"
 #include "rewards/scratch.h"
 #include "rewards/scratch_cover.h"
@@ -107,6 +108,24 @@ engine::Node& Foil(engine::Node& card, const char* name, const engine::Rect& at)
     return foil;
 }
 
+// The card as the painting starts from: white, with the two foil parts in their bands of sheen.
+PixelPicture FoilPicture()
+{
+    PixelPicture picture(ColorFillManage::Width, ColorFillManage::Height, Style::kPanel);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const engine::Vec2 onCard{(x + 0.5f) * kCard.width / picture.width, (y + 0.5f) * kCard.height / picture.height};
+            for (const engine::Rect& foil : {kUpperFoil, kDownFoil}) {
+                if (!foil.Contains(onCard)) continue;
+                const int column = static_cast<int>((onCard.x - foil.x) / kFoilCell);
+                const int row = static_cast<int>((onCard.y - foil.y) / kFoilCell);
+                picture.At(x, y) = FoilShade(row + column);
+            }
+        }
+    }
+    return picture;
+}
+
 // Check points spread evenly over a foil part, `columns` by `rows`.
 void CheckPoints(engine::Node& maskHead, const engine::Rect& at, int columns, int rows)
 {
@@ -134,6 +153,11 @@ void Card(engine::Node& screen, Scratch& scratch)
     CheckPoints(maskHead, kUpperFoil, 4, 2);
     CheckPoints(maskHead, kDownFoil, 5, 3);
     scratch.maskHead = &maskHead;
+
+    // The painting follows the finger over the card, on a picture of its foil.
+    auto& painting = card.Add<ColorFillManage>();
+    painting.img = &card;
+    painting.originalTex = FoilPicture();
 }
 
 // The brush: an invisible round trigger, cloned under the finger into the stamp layer.
