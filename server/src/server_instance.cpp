@@ -7,12 +7,14 @@ namespace trivexa::server {
 ServerInstance::~ServerInstance() { Stop(); }
 
 Status ServerInstance::Start(const ServerSettings& settings) {
-    GiftCardValues gift_cards;
+    RedeemEntity redeem_settings;
     std::string error;
-    if (!GiftCardValues::Load(settings.redeem_settings, &gift_cards, error)) return Status::InvalidArgument(error);
+    if (!GiftCardValues::ReadSettings(settings.redeem_settings, &redeem_settings, error))
+        return Status::InvalidArgument(error);
     Status status = StoreFactory::Open(settings, &store_);
     if (!status.ok()) return status;
-    router_ = std::make_unique<Router>(settings, *store_, std::move(gift_cards));
+    router_ = std::make_unique<Router>(settings, *store_, GiftCardValues::FromSettings(redeem_settings),
+                                       EarningLimits(redeem_settings));
     http_ = std::make_unique<HttpServer>(*router_, AccessLog(settings.access_log), settings.threads);
     status = http_->Start(settings.listen_host, settings.listen_port);
     if (!status.ok()) Stop();

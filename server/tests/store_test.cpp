@@ -133,10 +133,10 @@ TEST_P(StoreTest, OnePendingPerDeviceAndDecisionsFreeTheDevice) {
     EXPECT_TRUE(store_->SubmitRedemption(&second, AllowAll()).IsRefused());
     EXPECT_TRUE(store_->SubmitRedemption(&other, AllowAll()).ok());
 
-    ASSERT_TRUE(store_->DecideRedemption(first.id, Redemption::kApproved).ok());
-    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected).IsNotFound()) << "decided once only";
-    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kPending).IsInvalidArgument());
-    EXPECT_TRUE(store_->DecideRedemption(9999, Redemption::kApproved).IsNotFound());
+    ASSERT_TRUE(store_->DecideRedemption(first.id, Redemption::kApproved, "test").ok());
+    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected, "test").IsNotFound()) << "decided once only";
+    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kPending, "test").IsInvalidArgument());
+    EXPECT_TRUE(store_->DecideRedemption(9999, Redemption::kApproved, "test").IsNotFound());
     EXPECT_TRUE(store_->SubmitRedemption(&second, AllowAll()).ok());
 
     std::map<int, std::int64_t> counts;
@@ -151,7 +151,7 @@ TEST_P(StoreTest, RequestsPerWindowAreLimited) {
     for (int i = 0; i < 2; ++i) {
         Redemption request = Request("dev1");
         ASSERT_TRUE(store_->SubmitRedemption(&request, AllowAll(2)).ok());
-        ASSERT_TRUE(store_->DecideRedemption(request.id, Redemption::kRejected).ok());
+        ASSERT_TRUE(store_->DecideRedemption(request.id, Redemption::kRejected, "test").ok());
     }
     Redemption third = Request("dev1");
     Status status = store_->SubmitRedemption(&third, AllowAll(2));

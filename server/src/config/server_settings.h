@@ -29,6 +29,12 @@ struct ServerSettings {
     int redeem_max_per_window = 3;
     std::int64_t redeem_window_seconds = 3600;
 
+    // Empty: the operator console is off and every path below /admin/ answers 404. Otherwise its
+    // API wants "Authorization: Bearer <token>".
+    std::string admin_token;
+    // The console's page, style sheet and script.
+    std::string console_dir = "server/console";
+
     bool access_log = true;
 
     static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;

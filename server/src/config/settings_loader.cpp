@@ -17,6 +17,7 @@ Settings file (--config, TOML; a flag given on the command line wins over it):
   [documents]  base = "/players/"     secret = ""   (or env TRIVEXA_DOCUMENT_SECRET)
   [geo]        base = "/geo"          country = "Canada"   country_code = "CA"
   [redemption] settings = "assets/redeem_settings.json"   max_per_window = 3   window_seconds = 3600
+  [admin]      token = ""   (or env TRIVEXA_ADMIN_TOKEN; empty: no console)   console_dir = "server/console"
 
 Admin commands (same store flags): admin list [--state pending|approved|rejected|all],
   admin approve ID, admin reject ID, admin show DEVICE_ID)";
@@ -49,6 +50,7 @@ SettingsLoader::SettingsLoader(CLI::App& app) {
     Flag(app, "--redeem-settings", &ServerSettings::redeem_settings, "redemption settings JSON with the gift-card values");
     Flag(app, "--redeem-limit", &ServerSettings::redeem_max_per_window, "redemption requests a device may make per window");
     Flag(app, "--redeem-window", &ServerSettings::redeem_window_seconds, "length of the rate-limit window in seconds");
+    Flag(app, "--console-dir", &ServerSettings::console_dir, "folder of the operator console's page");
     no_access_log_option_ = app.add_flag("--no-access-log", no_access_log_, "do not write the access log");
 }
 
@@ -61,6 +63,7 @@ bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
     if (no_access_log_option_->count() > 0) settings.access_log = false;
     // Not a flag: a secret on the command line would show in the process list.
     if (const char* secret = std::getenv("TRIVEXA_DOCUMENT_SECRET"); secret && *secret) settings.document_secret = secret;
+    if (const char* token = std::getenv("TRIVEXA_ADMIN_TOKEN"); token && *token) settings.admin_token = token;
     if (!settings.document_base.starts_with('/') || !settings.document_base.ends_with('/')) {
         error = "document base must start and end with /";
         return false;
@@ -112,6 +115,8 @@ bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std:
     Take(file["redemption"]["settings"], out->redeem_settings);
     if (auto limit = file["redemption"]["max_per_window"].value<int>()) out->redeem_max_per_window = *limit;
     if (auto window = file["redemption"]["window_seconds"].value<std::int64_t>()) out->redeem_window_seconds = *window;
+    Take(file["admin"]["token"], out->admin_token);
+    Take(file["admin"]["console_dir"], out->console_dir);
     return true;
 }
 

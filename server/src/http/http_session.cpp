@@ -91,7 +91,7 @@ void HttpSession::OnRead(beast::error_code error) {
         response.keep_alive(false);
         return Answer(std::move(response));
     }
-    Answer(server_.router().Handle(request, &route_));
+    Answer(server_.router().Handle(request, remote_, &route_));
 }
 
 void HttpSession::Answer(Response response) {

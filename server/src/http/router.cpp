@@ -6,19 +6,21 @@ namespace {
 
 constexpr std::string_view kPicturePrefix = "/Games_and_Apps/trivexa/QuizGame/";
 constexpr std::string_view kRedemptionPath = "/Games_and_Apps/trivexa/database.php";
+constexpr std::string_view kAdminPrefix = "/admin/";
 
 } // namespace
 
-Router::Router(const ServerSettings& settings, Store& store, GiftCardValues gift_cards)
+Router::Router(const ServerSettings& settings, Store& store, GiftCardValues gift_cards, EarningLimits limits)
     : document_base_(settings.document_base),
       geo_path_(settings.geo_base + "/json"),
       store_(store),
       documents_(store, SharedSecret(settings.document_secret)),
       pictures_(settings.content_dir),
       redemptions_(store, std::move(gift_cards), settings.redeem_max_per_window, settings.redeem_window_seconds),
-      geo_(settings.geo_country, settings.geo_country_code) {}
+      geo_(settings.geo_country, settings.geo_country_code),
+      admin_(settings.admin_token, ConsoleFiles(settings.console_dir), AdminApi(store, RedemptionHints(limits))) {}
 
-Response Router::Handle(const Request& request, std::string* route) {
+Response Router::Handle(const Request& request, std::string_view remote, std::string* route) {
     std::string_view target = request.target();
     std::string_view path = target.substr(0, target.find('?'));
 
@@ -45,6 +47,10 @@ Response Router::Handle(const Request& request, std::string* route) {
     if (path == "/metrics") {
         *route = "metrics";
         return MetricsPage(request);
+    }
+    if (path.starts_with(kAdminPrefix)) {
+        *route = "admin";
+        return admin_.Handle(request, target, remote);
     }
     *route = "other";
     return TextResponse(request, http::status::not_found, "not found\n");

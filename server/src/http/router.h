@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "admin/earning_limits.h"
 #include "config/server_settings.h"
 #include "http/http_types.h"
 #include "http/metrics.h"
 #include "redemption/gift_card_values.h"
+#include "routes/admin_route.h"
 #include "routes/document_route.h"
 #include "routes/geo_route.h"
 #include "routes/picture_route.h"
@@ -17,10 +19,10 @@ namespace trivexa::server {
 // Picks the route for a request path and answers it. Safe to call from many threads.
 class Router {
 public:
-    Router(const ServerSettings& settings, Store& store, GiftCardValues gift_cards);
+    Router(const ServerSettings& settings, Store& store, GiftCardValues gift_cards, EarningLimits limits);
 
-    // `route` receives the route's name for the metrics.
-    Response Handle(const Request& request, std::string* route);
+    // `remote` is the client's address; `route` receives the route's name for the metrics.
+    Response Handle(const Request& request, std::string_view remote, std::string* route);
     Metrics& metrics() { return metrics_; }
 
 private:
@@ -33,6 +35,7 @@ private:
     PictureRoute pictures_;
     RedemptionRoute redemptions_;
     GeoRoute geo_;
+    AdminRoute admin_;
     Metrics metrics_;
 };
 

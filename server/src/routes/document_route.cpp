@@ -51,6 +51,9 @@ Response DocumentRoute::Put(const Request& request, std::string_view id) {
     if (!RecordJson::Read(request.body(), record, error))
         return TextResponse(request, http::status::bad_request, error + "\n");
     Status status = store_.Put(id, request.body());
+    // A failure here answers 500 with the document stored: the game sends it again, and the
+    // history catches up then.
+    if (status.ok()) status = store_.RecordBalance(id, record.Doller, BalanceChange::kSave);
     if (!status.ok()) return StoreFailure(request, status);
     Response response(http::status::no_content, request.version());
     response.set(http::field::server, "trivexa-server");

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstdio>
 #include <ctime>
 
 namespace trivexa::server {
@@ -27,7 +28,30 @@ CREATE TABLE IF NOT EXISTS redemptions (
 );
 CREATE INDEX IF NOT EXISTS redemptions_by_device ON redemptions (android_id, created_at);
 CREATE UNIQUE INDEX IF NOT EXISTS one_pending_per_device ON redemptions (android_id) WHERE state = 0;
+CREATE TABLE IF NOT EXISTS redemption_audit (
+  id BIGSERIAL PRIMARY KEY,
+  redemption_id BIGINT NOT NULL,
+  at BIGINT NOT NULL,
+  state INTEGER NOT NULL,
+  address TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS redemption_audit_by_request ON redemption_audit (redemption_id);
+CREATE TABLE IF NOT EXISTS balance_history (
+  id BIGSERIAL PRIMARY KEY,
+  android_id TEXT NOT NULL,
+  at BIGINT NOT NULL,
+  doller DOUBLE PRECISION NOT NULL,
+  source TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS balance_history_by_device ON balance_history (android_id, id);
 )sql";
+
+// Seventeen digits carry a double through text and back unchanged.
+std::string DoubleText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -51,6 +75,7 @@ public:
         return std::string(PQgetvalue(result_, row, column), static_cast<size_t>(PQgetlength(result_, row, column)));
     }
     std::int64_t Int(int row, int column) const { return std::stoll(PQgetvalue(result_, row, column)); }
+    double Real(int row, int column) const { return std::stod(PQgetvalue(result_, row, column)); }
     std::string AffectedRows() const { return PQcmdTuples(result_); }
 
 private:
@@ -196,6 +221,17 @@ Status CheckAndInsert(PostgresStore::Connection& db, Redemption* request, const 
     return Status::OK();
 }
 
+// Appends to the balance history unless the last balance there is the same; one statement, so
+// it can also run inside a caller's transaction.
+Status AppendBalance(PostgresStore::Connection& db, std::string_view device, double doller, std::string_view source) {
+    return db.Query("INSERT INTO balance_history (android_id, at, doller, source) "
+                    "SELECT $1::text, $2::bigint, $3::double precision, $4::text WHERE NOT EXISTS (SELECT 1 FROM (SELECT doller "
+                    "FROM balance_history WHERE android_id = $1 ORDER BY id DESC LIMIT 1) last "
+                    "WHERE last.doller = $3::double precision)",
+                    {std::string(device), std::to_string(Now()), DoubleText(doller), std::string(source)})
+        ->ToStatus();
+}
+
 } // namespace
 
 Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
@@ -211,7 +247,8 @@ Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRule
 Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
     return WithConnection([&](Connection& db) {
         const char* columns =
-            "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at "
+            "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at, "
+            "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
             "FROM redemptions ";
         std::string sql = std::string(columns) + (state ? "WHERE state = $1 " : "") + "ORDER BY id";
         auto result = state ? db.Query(sql.c_str(), {std::to_string(*state)}) : db.Query(sql.c_str());
@@ -228,20 +265,55 @@ Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Rede
             r.currency_type = result->Text(row, 6);
             r.state = static_cast<int>(result->Int(row, 7));
             r.created_at = result->Int(row, 8);
+            r.decided_at = result->Int(row, 9);
             out->push_back(std::move(r));
         }
         return Status::OK();
     });
 }
 
-Status PostgresStore::DecideRedemption(std::int64_t id, int new_state) {
+Status PostgresStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address) {
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
     return WithConnection([&](Connection& db) {
-        auto result = db.Query("UPDATE redemptions SET state = $1 WHERE id = $2 AND state = 0",
-                               {std::to_string(new_state), std::to_string(id)});
+        // One statement: the state change and its audit row commit together or not at all.
+        auto result = db.Query("WITH decided AS (UPDATE redemptions SET state = $1 WHERE id = $2 AND state = 0 "
+                               "RETURNING id) INSERT INTO redemption_audit (redemption_id, at, state, address) "
+                               "SELECT id, $3::bigint, $1::integer, $4::text FROM decided",
+                               {std::to_string(new_state), std::to_string(id), std::to_string(Now()),
+                                std::string(address)});
         if (!result->Ok()) return result->ToStatus();
         return result->AffectedRows() == "1" ? Status::OK() : Status::NotFound("no pending request with that id");
+    });
+}
+
+Status PostgresStore::ListAudit(std::string_view device, std::vector<AuditEntry>* out) {
+    return WithConnection([&](Connection& db) {
+        auto result = db.Query("SELECT a.redemption_id, a.at, a.state, a.address FROM redemption_audit a "
+                               "JOIN redemptions r ON r.id = a.redemption_id WHERE r.android_id = $1 ORDER BY a.id",
+                               {std::string(device)});
+        if (!result->Ok()) return result->ToStatus();
+        out->clear();
+        for (int row = 0; row < result->Rows(); ++row)
+            out->push_back({result->Int(row, 0), result->Int(row, 1), static_cast<int>(result->Int(row, 2)),
+                            result->Text(row, 3)});
+        return Status::OK();
+    });
+}
+
+Status PostgresStore::RecordBalance(std::string_view device, double doller, std::string_view source) {
+    return WithConnection([&](Connection& db) { return AppendBalance(db, device, doller, source); });
+}
+
+Status PostgresStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) {
+    return WithConnection([&](Connection& db) {
+        auto result = db.Query("SELECT at, doller, source FROM balance_history WHERE android_id = $1 ORDER BY id",
+                               {std::string(device)});
+        if (!result->Ok()) return result->ToStatus();
+        out->clear();
+        for (int row = 0; row < result->Rows(); ++row)
+            out->push_back({result->Int(row, 0), result->Real(row, 1), result->Text(row, 2)});
+        return Status::OK();
     });
 }
 

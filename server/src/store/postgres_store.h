@@ -23,7 +23,10 @@ public:
     Status CountDocuments(std::int64_t* count) override;
     Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;
     Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) override;
-    Status DecideRedemption(std::int64_t id, int new_state) override;
+    Status DecideRedemption(std::int64_t id, int new_state, std::string_view address) override;
+    Status ListAudit(std::string_view device, std::vector<AuditEntry>* out) override;
+    Status RecordBalance(std::string_view device, double doller, std::string_view source) override;
+    Status ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) override;
     Status CountRedemptionsByState(std::map<int, std::int64_t>* counts) override;
 
     class Connection;

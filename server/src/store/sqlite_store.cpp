@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <unordered_map>
 
 namespace trivexa::server {
@@ -29,11 +30,31 @@ CREATE TABLE IF NOT EXISTS redemptions (
 );
 CREATE INDEX IF NOT EXISTS redemptions_by_device ON redemptions (android_id, created_at);
 CREATE UNIQUE INDEX IF NOT EXISTS one_pending_per_device ON redemptions (android_id) WHERE state = 0;
+CREATE TABLE IF NOT EXISTS redemption_audit (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  redemption_id INTEGER NOT NULL,
+  at INTEGER NOT NULL,
+  state INTEGER NOT NULL,
+  address TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS redemption_audit_by_request ON redemption_audit (redemption_id);
+CREATE TABLE IF NOT EXISTS balance_history (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  android_id TEXT NOT NULL,
+  at INTEGER NOT NULL,
+  doller REAL NOT NULL,
+  source TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS balance_history_by_device ON balance_history (android_id, id);
 )sql";
 
 constexpr const char* kRedemptionColumns =
-    "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at "
+    "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at, "
+    "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
     "FROM redemptions ";
+
+constexpr const char* kLastBalance =
+    "SELECT doller FROM balance_history WHERE android_id = ? ORDER BY id DESC LIMIT 1";
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -52,8 +73,10 @@ public:
         sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     void Bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+    void Bind(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
     int Step() { return sqlite3_step(stmt_); }
     std::int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
+    double Real(int column) { return sqlite3_column_double(stmt_, column); }
     std::string Text(int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
         return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
@@ -74,6 +97,7 @@ Redemption ReadRedemption(Statement& row) {
     r.currency_type = row.Text(6);
     r.state = static_cast<int>(row.Int(7));
     r.created_at = row.Int(8);
+    r.decided_at = row.Int(9);
     return r;
 }
 
@@ -331,6 +355,52 @@ Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const Re
     return Status::OK();
 }
 
+Status LastBalance(SqliteStore::Connection& db, std::string_view device, std::optional<double>* last) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(kLastBalance, &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, device);
+    int rc = stmt->Step();
+    if (rc == SQLITE_ROW) *last = stmt->Real(0);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? Status::OK() : db.Error();
+}
+
+// Appends to the balance history unless the last balance there is the same; one statement, so
+// it is whole on its own and can also run inside a caller's transaction.
+Status AppendBalance(SqliteStore::Connection& db, std::string_view device, double doller, std::string_view source) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(
+        "INSERT INTO balance_history (android_id, at, doller, source) SELECT ?1, ?2, ?3, ?4 "
+        "WHERE NOT EXISTS (SELECT 1 FROM (SELECT doller FROM balance_history WHERE android_id = ?1 "
+        "ORDER BY id DESC LIMIT 1) WHERE doller = ?3)",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, device);
+    stmt->Bind(2, Now());
+    stmt->Bind(3, doller);
+    stmt->Bind(4, source);
+    return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
+}
+
+// The state change and its audit row, run inside an open write transaction.
+Status DecideAndAudit(SqliteStore::Connection& db, std::int64_t id, int new_state, std::string_view address) {
+    std::unique_ptr<Statement> update;
+    Status status = db.Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &update);
+    if (!status.ok()) return status;
+    update->Bind(1, static_cast<std::int64_t>(new_state));
+    update->Bind(2, id);
+    if (update->Step() != SQLITE_DONE) return db.Error();
+    if (db.Changes() != 1) return Status::NotFound("no pending request with that id");
+    std::unique_ptr<Statement> audit;
+    status = db.Prepare("INSERT INTO redemption_audit (redemption_id, at, state, address) VALUES (?, ?, ?, ?)", &audit);
+    if (!status.ok()) return status;
+    audit->Bind(1, id);
+    audit->Bind(2, Now());
+    audit->Bind(3, static_cast<std::int64_t>(new_state));
+    audit->Bind(4, address);
+    return audit->Step() == SQLITE_DONE ? Status::OK() : db.Error();
+}
+
 } // namespace
 
 Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
@@ -356,17 +426,56 @@ Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemp
     });
 }
 
-Status SqliteStore::DecideRedemption(std::int64_t id, int new_state) {
+Status SqliteStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address) {
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
     std::lock_guard lock(writer_mutex_);
-    std::unique_ptr<Statement> stmt;
-    Status status = writer_->Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &stmt);
+    Status status = writer_->Exec("BEGIN IMMEDIATE");
     if (!status.ok()) return status;
-    stmt->Bind(1, static_cast<std::int64_t>(new_state));
-    stmt->Bind(2, id);
-    if (stmt->Step() != SQLITE_DONE) return writer_->Error();
-    return writer_->Changes() == 1 ? Status::OK() : Status::NotFound("no pending request with that id");
+    status = DecideAndAudit(*writer_, id, new_state, address);
+    Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
+    return status.ok() ? end : status;
+}
+
+Status SqliteStore::ListAudit(std::string_view device, std::vector<AuditEntry>* out) {
+    return WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        Status status = db.Prepare(
+            "SELECT a.redemption_id, a.at, a.state, a.address FROM redemption_audit a "
+            "JOIN redemptions r ON r.id = a.redemption_id WHERE r.android_id = ? ORDER BY a.id",
+            &stmt);
+        if (!status.ok()) return status;
+        stmt->Bind(1, device);
+        out->clear();
+        int rc;
+        while ((rc = stmt->Step()) == SQLITE_ROW)
+            out->push_back({stmt->Int(0), stmt->Int(1), static_cast<int>(stmt->Int(2)), stmt->Text(3)});
+        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+    });
+}
+
+Status SqliteStore::RecordBalance(std::string_view device, double doller, std::string_view source) {
+    // Most saves leave the balance as it was: a read tells so without taking the writer.
+    std::optional<double> last;
+    Status status = WithReader([&](Connection& db) { return LastBalance(db, device, &last); });
+    if (!status.ok()) return status;
+    if (last == doller) return Status::OK();
+    std::lock_guard lock(writer_mutex_);
+    return AppendBalance(*writer_, device, doller, source);
+}
+
+Status SqliteStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) {
+    return WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        Status status =
+            db.Prepare("SELECT at, doller, source FROM balance_history WHERE android_id = ? ORDER BY id", &stmt);
+        if (!status.ok()) return status;
+        stmt->Bind(1, device);
+        out->clear();
+        int rc;
+        while ((rc = stmt->Step()) == SQLITE_ROW) out->push_back({stmt->Int(0), stmt->Real(1), stmt->Text(2)});
+        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+    });
 }
 
 Status SqliteStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts) {
