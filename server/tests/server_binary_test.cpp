@@ -101,7 +101,12 @@ TEST_P(ServerBinaryTest, AdminListsDecidesAndShows) {
     EXPECT_NE(approved.find("1\tapproved\tdev1"), std::string::npos) << approved;
     EXPECT_EQ(approved.find("dev2"), std::string::npos);
 
-    EXPECT_EQ(Admin({"show", "dev1"}), "{\"Doller\":20}\n");
+    std::string shown = Admin({"show", "dev1"});
+    EXPECT_TRUE(shown.starts_with("{\"Doller\":20}\n")) << shown;
+    EXPECT_NE(shown.find("balance history (time, Doller, source):\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\t20\tsave\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("decisions (request, state, time, from):\n1\tapproved\t"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\tcommand line\n"), std::string::npos) << shown;
     Admin({"show", "nobody"}, 1);
     Admin({"show", "../etc"}, 2);
 }

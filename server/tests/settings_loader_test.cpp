@@ -59,6 +59,9 @@ country = "Peru"
 [redemption]
 max_per_window = 7
 window_seconds = 60
+[admin]
+token = "from-file-token"
+console_dir = "/opt/console"
 )";
     ServerSettings settings;
     std::string error;
@@ -74,8 +77,22 @@ window_seconds = 60
     EXPECT_EQ(settings.geo_country, "Peru");
     EXPECT_EQ(settings.redeem_max_per_window, 7);
     EXPECT_EQ(settings.redeem_window_seconds, 60);
+    EXPECT_EQ(settings.admin_token, "from-file-token");
+    EXPECT_EQ(settings.console_dir, "/opt/console");
     EXPECT_EQ(settings.content_dir, "content") << "unset values keep their default";
     std::filesystem::remove(path);
+}
+
+TEST(SettingsLoader, AdminTokenComesFromTheEnvironmentNeverAFlag) {
+    ServerSettings settings;
+    std::string error;
+    ASSERT_TRUE(Load({}, &settings, error));
+    EXPECT_TRUE(settings.admin_token.empty()) << "no console unless asked for";
+    ::setenv("TRIVEXA_ADMIN_TOKEN", "from-env", 1);
+    EXPECT_TRUE(Load({}, &settings, error));
+    ::unsetenv("TRIVEXA_ADMIN_TOKEN");
+    EXPECT_EQ(settings.admin_token, "from-env");
+    EXPECT_THROW(Load({"--admin-token", "x"}, &settings, error), CLI::ParseError);
 }
 
 TEST(SettingsLoader, BrokenFileAndBadBaseAreRefused) {

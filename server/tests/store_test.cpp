@@ -186,6 +186,67 @@ TEST_P(StoreTest, DocumentsSurviveReopening) {
     EXPECT_EQ(document, R"({"Coin":7})");
 }
 
+TEST_P(StoreTest, BalanceHistoryKeepsEachChangeWithItsSource) {
+    const struct {
+        const char* device;
+        double doller;
+        const char* source;
+    } writes[] = {
+        {"dev1", 0, BalanceChange::kSave},   {"dev1", 0, BalanceChange::kSave},  // unchanged: one row
+        {"dev2", 7, BalanceChange::kSave},   {"dev1", 2.5, BalanceChange::kSave},
+        {"dev1", 0.5, BalanceChange::kRedemption}, {"dev1", 0.5, BalanceChange::kSave},
+        {"dev1", 0.1f, BalanceChange::kSave},  // a float balance comes back as it went in
+        {"dev1", 2.5, BalanceChange::kRefund},
+    };
+    for (const auto& write : writes) ASSERT_TRUE(store_->RecordBalance(write.device, write.doller, write.source).ok());
+
+    std::vector<BalanceChange> history;
+    ASSERT_TRUE(store_->ListBalanceHistory("dev1", &history).ok());
+    std::vector<std::pair<double, std::string>> seen;
+    for (const auto& change : history) seen.emplace_back(change.doller, change.source);
+    EXPECT_EQ(seen, (std::vector<std::pair<double, std::string>>{{0, "save"},
+                                                                  {2.5, "save"},
+                                                                  {0.5, "redemption"},
+                                                                  {static_cast<double>(0.1f), "save"},
+                                                                  {2.5, "refund"}}));
+    EXPECT_GT(history.front().at, 0);
+    ASSERT_TRUE(store_->ListBalanceHistory("dev2", &history).ok());
+    EXPECT_EQ(history.size(), 1u);
+    ASSERT_TRUE(store_->ListBalanceHistory("nobody", &history).ok());
+    EXPECT_TRUE(history.empty());
+}
+
+TEST_P(StoreTest, DecisionsAreAuditedWithTheirAddress) {
+    ASSERT_TRUE(store_->Put("dev1", "{}").ok());
+    ASSERT_TRUE(store_->Put("dev2", "{}").ok());
+    Redemption first = Request("dev1"), other = Request("dev2");
+    ASSERT_TRUE(store_->SubmitRedemption(&first, AllowAll()).ok());
+    ASSERT_TRUE(store_->SubmitRedemption(&other, AllowAll()).ok());
+    ASSERT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected, "192.0.2.7").ok());
+    Redemption second = Request("dev1");
+    ASSERT_TRUE(store_->SubmitRedemption(&second, AllowAll()).ok());
+    ASSERT_TRUE(store_->DecideRedemption(second.id, Redemption::kApproved, AuditEntry::kCommandLine).ok());
+    EXPECT_TRUE(store_->DecideRedemption(second.id, Redemption::kRejected, "192.0.2.8").IsNotFound());
+
+    std::vector<AuditEntry> audit;
+    ASSERT_TRUE(store_->ListAudit("dev1", &audit).ok());
+    ASSERT_EQ(audit.size(), 2u) << "a refused decision leaves no row";
+    EXPECT_EQ(audit[0].redemption_id, first.id);
+    EXPECT_EQ(audit[0].state, Redemption::kRejected);
+    EXPECT_EQ(audit[0].address, "192.0.2.7");
+    EXPECT_GT(audit[0].at, 0);
+    EXPECT_EQ(audit[1].redemption_id, second.id);
+    EXPECT_EQ(audit[1].address, "command line");
+    ASSERT_TRUE(store_->ListAudit("dev2", &audit).ok());
+    EXPECT_TRUE(audit.empty());
+
+    std::vector<Redemption> listed;
+    ASSERT_TRUE(store_->ListRedemptions(std::nullopt, &listed).ok());
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_GE(listed[0].decided_at, listed[0].created_at);
+    EXPECT_EQ(listed[1].decided_at, 0) << "still pending";
+}
+
 INSTANTIATE_FOR_BOTH_STORES(StoreTest);
 
 } // namespace

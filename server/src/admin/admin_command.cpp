@@ -15,6 +15,25 @@ void PrintRedemption(const Redemption& r, std::ostream& out) {
         << r.currency << ' ' << r.currency_type << '\t' << r.payment_type << '\t' << r.created_at << '\n';
 }
 
+// The document, then the balance history and the decisions on the device's requests.
+Status PrintPlayer(Store& store, const std::string& device, std::ostream& out) {
+    std::string document;
+    std::vector<BalanceChange> history;
+    std::vector<AuditEntry> audit;
+    Status status = store.Get(device, &document);
+    if (status.ok()) status = store.ListBalanceHistory(device, &history);
+    if (status.ok()) status = store.ListAudit(device, &audit);
+    if (!status.ok()) return status;
+    out << document << "\n";
+    out << "balance history (time, Doller, source):\n";
+    for (const auto& change : history) out << change.at << '\t' << change.doller << '\t' << change.source << '\n';
+    out << "decisions (request, state, time, from):\n";
+    for (const auto& entry : audit)
+        out << entry.redemption_id << '\t' << StateName(entry.state) << '\t' << entry.at << '\t' << entry.address
+            << '\n';
+    return Status::OK();
+}
+
 std::optional<int> StateFilter(const std::string& name) {
     if (name == "pending") return Redemption::kPending;
     if (name == "approved") return Redemption::kApproved;
@@ -35,7 +54,7 @@ AdminCommand::AdminCommand(CLI::App& app) {
     approve_->add_option("id", request_id_, "request id")->required();
     reject_ = admin_->add_subcommand("reject", "reject a pending redemption request");
     reject_->add_option("id", request_id_, "request id")->required();
-    show_ = admin_->add_subcommand("show", "print a player's document");
+    show_ = admin_->add_subcommand("show", "print a player's document, balance history and decisions");
     show_->add_option("device", device_id_, "device id")->required();
     for (CLI::App* command : {list_, approve_, reject_, show_}) command->fallthrough();
 }
@@ -56,9 +75,7 @@ int AdminCommand::Run(const ServerSettings& settings, std::ostream& out, std::os
                                          AuditEntry::kCommandLine);
         if (status.ok()) out << "request " << request_id_ << (approve_->parsed() ? " approved\n" : " rejected\n");
     } else if (status.ok() && show_->parsed()) {
-        std::string document;
-        status = store->Get(device_id_, &document);
-        if (status.ok()) out << document << "\n";
+        status = PrintPlayer(*store, device_id_, out);
     }
     if (status.ok()) return 0;
     err << status.ToString() << "\n";

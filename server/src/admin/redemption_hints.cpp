@@ -1,5 +1,6 @@
 #include "admin/redemption_hints.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -57,15 +58,16 @@ void RedemptionHints::RiseInOneSave(const Redemption& request, const std::vector
 void RedemptionHints::FasterThanPlay(const Redemption& request, const std::vector<BalanceChange>& history,
                                      std::vector<std::string>* hints) const {
     if (history.size() < 2) return;
-    // Only what the saves added: the server's own debits and refunds are not play.
+    // Only what the saves added: the server's own debits and refunds are not play. A save's rise
+    // beyond one conversion is the other hint's; it is not counted twice.
+    double at_once = limits_.MostAtOnce(request.is_indian);
     double earned = 0;
     for (size_t i = 1; i < history.size(); ++i)
         if (history[i].source == BalanceChange::kSave && history[i].doller > history[i - 1].doller)
-            earned += history[i].doller - history[i - 1].doller;
+            earned += std::min(history[i].doller - history[i - 1].doller, at_once);
     std::int64_t seconds = history.back().at - history.front().at;
     // One conversion's worth more: coins held before the first recorded balance.
-    double most = limits_.MostPerHour(request.is_indian) * static_cast<double>(seconds) / 3600 +
-                  limits_.MostAtOnce(request.is_indian);
+    double most = limits_.MostPerHour(request.is_indian) * static_cast<double>(seconds) / 3600 + at_once;
     if (earned > most + kTolerance)
         hints->push_back("Doller grew by " + Money(earned) + " in " + Duration(seconds) + "; play earns at most " +
                          Money(most) + " in that time");
