@@ -100,7 +100,7 @@ TEST_P(AdminApiTest, ListsByStateWithBalanceAndHints) {
     EXPECT_EQ(pending[0]["payment_type"], "Paypal");
     EXPECT_GT(pending[0]["created_at"].get<std::int64_t>(), 0);
     EXPECT_TRUE(pending[0]["decided_at"].is_null());
-    EXPECT_EQ(pending[0]["balance_now"], 40);
+    EXPECT_EQ(pending[0]["balance_now"], 35) << "the value is taken off when the request is queued";
     EXPECT_EQ(pending[0]["hints"], json::array({"Doller rose by 40 in one save; play adds at most 5 at once",
                                                  "mobile number also used by 1 other device"}));
 
@@ -152,7 +152,7 @@ TEST_P(AdminApiTest, PlayerHasSummaryHistoryAndAudit) {
     Save("dev1", 5);
     Save("dev1", 12.5f);
     std::int64_t id = Redeem("dev1", "10");
-    ApiJson(http::verb::post, "redemptions/" + std::to_string(id) + "/approve");
+    ApiJson(http::verb::post, "redemptions/" + std::to_string(id) + "/reject");
 
     json player = ApiJson(http::verb::get, "players/dev1");
     EXPECT_EQ(player["device"], "dev1");
@@ -160,16 +160,17 @@ TEST_P(AdminApiTest, PlayerHasSummaryHistoryAndAudit) {
     EXPECT_EQ(player["summary"]["doller"], 12.5);
     EXPECT_TRUE(player["summary"]["levels"].is_array());
     EXPECT_EQ(player["summary"]["medals"]["gold"], 0);
-    std::vector<double> balances;
+    std::vector<std::pair<double, std::string>> history;
     for (const auto& row : player["history"]) {
-        balances.push_back(row["doller"]);
-        EXPECT_EQ(row["source"], "save");
+        history.emplace_back(row["doller"], row["source"]);
         EXPECT_GT(row["at"].get<std::int64_t>(), 0);
     }
-    EXPECT_EQ(balances, (std::vector<double>{0, 5, 12.5})) << "a save that changes nothing adds no row";
+    // A save that changes nothing adds no row; the server's debit and the rejection's credit do.
+    EXPECT_EQ(history, (std::vector<std::pair<double, std::string>>{
+                           {0, "save"}, {5, "save"}, {12.5, "save"}, {2.5, "redeemed"}, {12.5, "rejected"}}));
     ASSERT_EQ(player["audit"].size(), 1u);
     EXPECT_EQ(player["audit"][0]["request"], id);
-    EXPECT_EQ(player["audit"][0]["state"], "approved");
+    EXPECT_EQ(player["audit"][0]["state"], "rejected");
     EXPECT_EQ(player["audit"][0]["address"], "127.0.0.1");
 
     ApiJson(http::verb::get, "players/nobody", 404);

@@ -81,7 +81,43 @@ TEST_P(RedemptionRouteTest, AcceptedRequestIsPendingInTheLedger) {
     EXPECT_EQ(ledger[0].payment_type, "Paypal");
     EXPECT_EQ(ledger[0].currency_type, "Doller");
     EXPECT_EQ(ledger[0].state, Redemption::kPending);
-    EXPECT_EQ(client_->Get("/players/dev1.json").body(), Record(12.5f)) << "the document is not touched";
+    EXPECT_EQ(client_->Get("/players/dev1.json").body(), Record(7.5f)) << "the value is taken off the stored record";
+    EXPECT_EQ(answer["Trivexa-Ledger"], "1");
+    EXPECT_EQ(answer["Trivexa-Money-Added"], "-5");
+}
+
+// The game's saves carry the ledger entry their record holds; the server's own changes survive
+// every save from a copy that lacks them.
+TEST_P(RedemptionRouteTest, SavesFromACopyThatLacksTheServersChangesCannotUndoThem) {
+    StoreBalance("dev1", 12);
+    auto loaded = client_->Get("/players/dev1.json");
+    EXPECT_EQ(loaded["Trivexa-Ledger"], "0");
+
+    // A save of the old copy (12) while the request was being sent: the debit stays.
+    auto answer = client_->Send(http::verb::post, kRedeem, Encode(DollarForm()),
+                                {{"Content-Type", "application/x-www-form-urlencoded"}, {"Trivexa-Ledger", "0"}});
+    ASSERT_TRUE(answer.body().starts_with("1")) << answer.body();
+    EXPECT_EQ(answer["Trivexa-Money-Added"], "-5");
+    auto stale = client_->Put("/players/dev1.json", Record(12), {{"Trivexa-Ledger", "0"}});
+    EXPECT_EQ(stale.result_int(), 204);
+    EXPECT_EQ(stale["Trivexa-Ledger"], "1");
+    EXPECT_EQ(stale["Trivexa-Money-Added"], "-5");
+    EXPECT_EQ(client_->Get("/players/dev1.json").body(), Record(7));
+
+    // The game took the 5 off and knows entry 1; the operator rejects; its next save gets the 5 back, once.
+    auto current = client_->Put("/players/dev1.json", Record(7), {{"Trivexa-Ledger", "1"}});
+    EXPECT_EQ(current["Trivexa-Money-Added"], "0");
+    Decide(Ledger()[0].id, Redemption::kRejected);
+    auto after_rejection = client_->Put("/players/dev1.json", Record(7), {{"Trivexa-Ledger", "1"}});
+    EXPECT_EQ(after_rejection["Trivexa-Ledger"], "2");
+    EXPECT_EQ(after_rejection["Trivexa-Money-Added"], "5");
+    EXPECT_EQ(client_->Put("/players/dev1.json", Record(12), {{"Trivexa-Ledger", "2"}})["Trivexa-Money-Added"], "0");
+    EXPECT_EQ(client_->Get("/players/dev1.json").body(), Record(12));
+    EXPECT_EQ(client_->Get("/players/dev1.json")["Trivexa-Ledger"], "2");
+
+    for (const char* bad : {"-1", "x", "1.5", ""})
+        EXPECT_EQ(client_->Put("/players/dev1.json", Record(1), {{"Trivexa-Ledger", bad}}).result_int(), 400) << bad;
+    EXPECT_EQ(client_->Get("/players/dev1.json").body(), Record(12));
 }
 
 TEST_P(RedemptionRouteTest, RupeeRegionAndEdgeValuesAreAccepted) {

@@ -177,6 +177,98 @@ TEST_P(StoreTest, ConcurrentRequestsOfOneDeviceLeaveOnePending) {
     EXPECT_EQ(Pending(), 1);
 }
 
+double StoredBalance(Store& store, const std::string& device) {
+    std::string document;
+    EXPECT_TRUE(store.Get(device, &document).ok());
+    auto at = document.find("\"Doller\":");
+    return at == std::string::npos ? -1 : std::stod(document.substr(at + 9));
+}
+
+TEST_P(StoreTest, AcceptedRequestIsPaidOnceAndARejectionGivesItBackOnce) {
+    ASSERT_TRUE(store_->Put("dev1", R"({"Coin":4,"Doller":12})").ok());
+    Redemption paid = Request("dev1", 5), rejected = Request("dev1", 5);
+    ASSERT_TRUE(store_->SubmitRedemption(&paid, AllowAll()).ok());
+    EXPECT_EQ(paid.ledger_entry, 1);
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), 7);
+    ASSERT_TRUE(store_->DecideRedemption(paid.id, Redemption::kApproved, "test").ok());
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), 7) << "approving moves no money";
+
+    ASSERT_TRUE(store_->SubmitRedemption(&rejected, AllowAll()).ok());
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), 2);
+    ASSERT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected, "test").ok());
+    EXPECT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected, "test").IsNotFound());
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), 7);
+
+    std::string document;
+    ASSERT_TRUE(store_->Get("dev1", &document).ok());
+    EXPECT_EQ(document.substr(0, 9), R"({"Coin":4)") << "the other keys stay as they were";
+
+    std::vector<LedgerEntry> entries;
+    ASSERT_TRUE(store_->ListLedger("dev1", &entries).ok());
+    ASSERT_EQ(entries.size(), 3u);
+    struct Expected { std::int64_t amount; double balance; const char* reason; std::int64_t redemption; };
+    const Expected expected[] = {{-5, 7, "redeemed", paid.id}, {-5, 2, "redeemed", rejected.id},
+                                 {5, 7, "rejected", rejected.id}};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].entry, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(entries[i].android_id, "dev1");
+        EXPECT_EQ(entries[i].amount, expected[i].amount);
+        EXPECT_DOUBLE_EQ(entries[i].balance, expected[i].balance);
+        EXPECT_EQ(entries[i].reason, expected[i].reason);
+        EXPECT_EQ(entries[i].redemption_id, expected[i].redemption);
+    }
+}
+
+TEST_P(StoreTest, AStaleCopyGetsTheLedgerEntriesItLacks) {
+    ASSERT_TRUE(store_->Put("dev1", R"({"Doller":12})").ok());
+    Redemption rejected = Request("dev1", 5), pending = Request("dev1", 2);
+    ASSERT_TRUE(store_->SubmitRedemption(&rejected, AllowAll()).ok());        // entry 1: -5
+    ASSERT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected, "test").ok());  // entry 2: +5
+    ASSERT_TRUE(store_->SubmitRedemption(&pending, AllowAll()).ok());         // entry 3: -2
+
+    struct Case { std::optional<std::int64_t> seen; double stored; std::int64_t added; };
+    // The same copy, sent as holding the entries up to `seen`: it gets the amounts of the later ones.
+    const Case cases[] = {{0, 10, -2}, {1, 15, 3}, {2, 10, -2}, {3, 12, 0}, {std::nullopt, 12, 0}, {99, 12, 0}};
+    for (const Case& c : cases) {
+        LedgerCatchUp catch_up;
+        ASSERT_TRUE(store_->PutAfterLedger("dev1", R"({"Doller":12})", 12, c.seen, &catch_up).ok());
+        EXPECT_EQ(catch_up.last_entry, 3);
+        EXPECT_EQ(catch_up.added, c.added) << c.seen.value_or(-1);
+        EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), c.stored) << c.seen.value_or(-1);
+    }
+
+    std::string document;
+    std::int64_t last_entry = 0;
+    ASSERT_TRUE(store_->GetWithLedger("dev1", &document, &last_entry).ok());
+    EXPECT_EQ(last_entry, 3);
+    ASSERT_TRUE(store_->GetWithLedger("nobody", &document, &last_entry).IsNotFound());
+    LedgerCatchUp after_first;
+    ASSERT_TRUE(store_->CatchUpLedger("dev1", 1, &after_first).ok());
+    EXPECT_EQ(after_first.last_entry, 3);
+    EXPECT_EQ(after_first.added, 3);
+}
+
+TEST_P(StoreTest, DebitsOfManyDevicesAtOnceEachLandOnce) {
+    std::vector<std::thread> clients;
+    for (int t = 0; t < 4; ++t)
+        clients.emplace_back([&, t] {
+            std::string device = "d" + std::to_string(t);
+            ASSERT_TRUE(store_->Put(device, R"({"Doller":30})").ok());
+            for (int i = 0; i < 3; ++i) {
+                Redemption request = Request(device, 5);
+                ASSERT_TRUE(store_->SubmitRedemption(&request, AllowAll(100)).ok());
+                LedgerCatchUp catch_up;
+                ASSERT_TRUE(store_->PutAfterLedger(device, R"({"Doller":30})", 30, 0, &catch_up).ok());
+                ASSERT_TRUE(store_->DecideRedemption(request.id, i == 1 ? Redemption::kRejected : Redemption::kApproved, "test").ok());
+            }
+        });
+    for (auto& c : clients) c.join();
+    for (int t = 0; t < 4; ++t) EXPECT_DOUBLE_EQ(StoredBalance(*store_, "d" + std::to_string(t)), 20);
+    std::vector<LedgerEntry> all;
+    ASSERT_TRUE(store_->ListLedger("", &all).ok());
+    EXPECT_EQ(all.size(), 16u);
+}
+
 TEST_P(StoreTest, DocumentsSurviveReopening) {
     ASSERT_TRUE(store_->Put("dev1", R"({"Coin":7})").ok());
     store_.reset();
@@ -186,29 +278,36 @@ TEST_P(StoreTest, DocumentsSurviveReopening) {
     EXPECT_EQ(document, R"({"Coin":7})");
 }
 
-TEST_P(StoreTest, BalanceHistoryKeepsEachChangeWithItsSource) {
-    const struct {
-        const char* device;
-        double doller;
-        const char* source;
-    } writes[] = {
-        {"dev1", 0, BalanceChange::kSave},   {"dev1", 0, BalanceChange::kSave},  // unchanged: one row
-        {"dev2", 7, BalanceChange::kSave},   {"dev1", 2.5, BalanceChange::kSave},
-        {"dev1", 0.5, BalanceChange::kRedemption}, {"dev1", 0.5, BalanceChange::kSave},
-        {"dev1", 0.1f, BalanceChange::kSave},  // a float balance comes back as it went in
-        {"dev1", 2.5, BalanceChange::kRefund},
+TEST_P(StoreTest, BalanceHistoryKeepsEveryChangeOfTheStoredBalance) {
+    auto save = [&](const std::string& device, float doller, std::optional<std::int64_t> seen = std::nullopt) {
+        LedgerCatchUp catch_up;
+        std::string document = "{\"Doller\":" + std::to_string(doller) + "}";
+        ASSERT_TRUE(store_->PutAfterLedger(device, document, doller, seen, &catch_up).ok());
     };
-    for (const auto& write : writes) ASSERT_TRUE(store_->RecordBalance(write.device, write.doller, write.source).ok());
+    save("dev1", 0);
+    save("dev1", 0);  // unchanged: no row
+    save("dev2", 7);
+    save("dev1", 20);
+    Redemption rejected = Request("dev1", 5), pending = Request("dev1", 5);
+    ASSERT_TRUE(store_->SubmitRedemption(&rejected, AllowAll()).ok());                       // 15, entry 1
+    ASSERT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected, "test").ok());  // 20, entry 2
+    ASSERT_TRUE(store_->SubmitRedemption(&pending, AllowAll()).ok());                        // 15, entry 3
+    save("dev1", 20, 2);  // a copy from before the last debit is stored as 15: nothing new
+    save("dev1", 25, 2);  // one that converted coins meanwhile adds its 5 to the 15
+    save("dev1", 0.1f);   // a float balance comes back as it went in
+    ASSERT_TRUE(store_->Put("dev1", R"({"Doller":99})").ok()) << "a plain Put is a tool's, outside the history";
 
     std::vector<BalanceChange> history;
     ASSERT_TRUE(store_->ListBalanceHistory("dev1", &history).ok());
     std::vector<std::pair<double, std::string>> seen;
     for (const auto& change : history) seen.emplace_back(change.doller, change.source);
     EXPECT_EQ(seen, (std::vector<std::pair<double, std::string>>{{0, "save"},
-                                                                  {2.5, "save"},
-                                                                  {0.5, "redemption"},
-                                                                  {static_cast<double>(0.1f), "save"},
-                                                                  {2.5, "refund"}}));
+                                                                  {20, "save"},
+                                                                  {15, "redeemed"},
+                                                                  {20, "rejected"},
+                                                                  {15, "redeemed"},
+                                                                  {20, "save"},
+                                                                  {static_cast<double>(0.1f), "save"}}));
     EXPECT_GT(history.front().at, 0);
     ASSERT_TRUE(store_->ListBalanceHistory("dev2", &history).ok());
     EXPECT_EQ(history.size(), 1u);

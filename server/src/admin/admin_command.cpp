@@ -34,6 +34,12 @@ Status PrintPlayer(Store& store, const std::string& device, std::ostream& out) {
     return Status::OK();
 }
 
+// device, entry, amount, balance after, reason, request id
+void PrintLedgerEntry(const LedgerEntry& e, std::ostream& out) {
+    out << e.android_id << '\t' << e.entry << '\t' << e.amount << '\t' << e.balance << '\t' << e.reason << '\t'
+        << e.redemption_id << '\n';
+}
+
 std::optional<int> StateFilter(const std::string& name) {
     if (name == "pending") return Redemption::kPending;
     if (name == "approved") return Redemption::kApproved;
@@ -50,17 +56,21 @@ AdminCommand::AdminCommand(CLI::App& app) {
     list_ = admin_->add_subcommand("list", "list redemption requests (id, state, device, mobile, value, payment, time)");
     list_->add_option("--state", state_, "pending, approved, rejected or all")
         ->check(CLI::IsMember({"pending", "approved", "rejected", "all"}));
-    approve_ = admin_->add_subcommand("approve", "approve a pending redemption request");
+    approve_ = admin_->add_subcommand("approve", "approve a pending redemption request (its value stays off the balance)");
     approve_->add_option("id", request_id_, "request id")->required();
-    reject_ = admin_->add_subcommand("reject", "reject a pending redemption request");
+    reject_ = admin_->add_subcommand("reject", "reject a pending redemption request and give its value back");
     reject_->add_option("id", request_id_, "request id")->required();
     show_ = admin_->add_subcommand("show", "print a player's document, balance history and decisions");
     show_->add_option("device", device_id_, "device id")->required();
-    for (CLI::App* command : {list_, approve_, reject_, show_}) command->fallthrough();
+    ledger_ = admin_->add_subcommand("ledger", "list the server's changes to stored balances (device, entry, amount, "
+                                               "balance after, reason, request id)");
+    ledger_->add_option("device", device_id_, "only this device");
+    for (CLI::App* command : {list_, approve_, reject_, show_, ledger_}) command->fallthrough();
 }
 
 int AdminCommand::Run(const ServerSettings& settings, std::ostream& out, std::ostream& err) const {
-    if (show_->parsed() && !IsValidDocumentId(device_id_)) {
+    bool names_device = show_->parsed() || (ledger_->parsed() && !device_id_.empty());
+    if (names_device && !IsValidDocumentId(device_id_)) {
         err << "not a device id: " << device_id_ << "\n";
         return 2;
     }
@@ -76,6 +86,10 @@ int AdminCommand::Run(const ServerSettings& settings, std::ostream& out, std::os
         if (status.ok()) out << "request " << request_id_ << (approve_->parsed() ? " approved\n" : " rejected\n");
     } else if (status.ok() && show_->parsed()) {
         status = PrintPlayer(*store, device_id_, out);
+    } else if (status.ok() && ledger_->parsed()) {
+        std::vector<LedgerEntry> entries;
+        status = store->ListLedger(device_id_, &entries);
+        for (const auto& e : entries) PrintLedgerEntry(e, out);
     }
     if (status.ok()) return 0;
     err << status.ToString() << "\n";

@@ -26,6 +26,7 @@ private:
     CLI::App* approve_ = nullptr;
     CLI::App* reject_ = nullptr;
     CLI::App* show_ = nullptr;
+    CLI::App* ledger_ = nullptr;
     std::string state_ = "pending";
     std::int64_t request_id_ = 0;
     std::string device_id_;

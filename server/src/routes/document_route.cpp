@@ -2,6 +2,7 @@
 
 #include "data/record/record_json.h"
 #include "routes/document_id.h"
+#include "routes/ledger_header.h"
 
 namespace trivexa::server {
 
@@ -39,10 +40,13 @@ Response DocumentRoute::Handle(const Request& request, std::string_view file_nam
 
 Response DocumentRoute::Get(const Request& request, std::string_view id) {
     std::string document;
-    Status status = store_.Get(id, &document);
+    LedgerCatchUp position;
+    Status status = store_.GetWithLedger(id, &document, &position.last_entry);
     if (status.IsNotFound()) return MakeResponse(request, http::status::ok, "application/json", "null");
     if (!status.ok()) return StoreFailure(request, status);
-    return MakeResponse(request, http::status::ok, "application/json", std::move(document));
+    Response response = MakeResponse(request, http::status::ok, "application/json", std::move(document));
+    LedgerHeader::Write(position, &response);
+    return response;
 }
 
 Response DocumentRoute::Put(const Request& request, std::string_view id) {
@@ -50,12 +54,15 @@ Response DocumentRoute::Put(const Request& request, std::string_view id) {
     std::string error;
     if (!RecordJson::Read(request.body(), record, error))
         return TextResponse(request, http::status::bad_request, error + "\n");
-    Status status = store_.Put(id, request.body());
-    // A failure here answers 500 with the document stored: the game sends it again, and the
-    // history catches up then.
-    if (status.ok()) status = store_.RecordBalance(id, record.Doller, BalanceChange::kSave);
+    std::optional<std::int64_t> seen;
+    if (!LedgerHeader::Read(request, &seen))
+        return TextResponse(request, http::status::bad_request, "Trivexa-Ledger must be a whole number\n");
+    // A record that lacks some of the server's own balance changes gets them before it is stored.
+    LedgerCatchUp catch_up;
+    Status status = store_.PutAfterLedger(id, request.body(), record.Doller, seen, &catch_up);
     if (!status.ok()) return StoreFailure(request, status);
     Response response(http::status::no_content, request.version());
+    LedgerHeader::Write(catch_up, &response);
     response.set(http::field::server, "trivexa-server");
     response.keep_alive(request.keep_alive());
     return response;

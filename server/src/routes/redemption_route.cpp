@@ -3,6 +3,7 @@
 #include "data/record/record_json.h"
 #include "redemption/form_fields.h"
 #include "redemption/redemption_form.h"
+#include "routes/ledger_header.h"
 
 namespace trivexa::server {
 
@@ -17,6 +18,21 @@ Status CheckBalance(std::string_view document, int currency) {
 }
 
 } // namespace
+
+Response RedemptionRoute::Accepted(const Request& request, const Redemption& redemption,
+                                   std::optional<std::int64_t> seen) {
+    Response response = TextResponse(request, http::status::ok, "1pending " + std::to_string(redemption.id));
+    // The value is already off the stored record; the game learns what to take off its copy:
+    // the debit, and any entry its copy lacked before it.
+    LedgerCatchUp catch_up;
+    Status status = store_.CatchUpLedger(redemption.android_id, seen.value_or(redemption.ledger_entry - 1), &catch_up);
+    if (status.ok()) {
+        LedgerHeader::Write(catch_up, &response);
+    } else {
+        std::fprintf(stderr, "store error: %s\n", status.ToString().c_str());
+    }
+    return response;
+}
 
 RedemptionRoute::RedemptionRoute(Store& store, GiftCardValues gift_cards, int max_per_window,
                                  std::int64_t window_seconds)
@@ -41,12 +57,15 @@ Response RedemptionRoute::Handle(const Request& request) {
     Redemption redemption;
     Status status = RedemptionForm(gift_cards_).Read(fields, &redemption);
     if (!status.ok()) return TextResponse(request, http::status::bad_request, "0" + status.message());
+    std::optional<std::int64_t> seen;
+    if (!LedgerHeader::Read(request, &seen))
+        return TextResponse(request, http::status::bad_request, "0Trivexa-Ledger must be a whole number");
 
     RedemptionRules rules = rules_;
     int currency = redemption.currency;
     rules.check_document = [currency](std::string_view document) { return CheckBalance(document, currency); };
     status = store_.SubmitRedemption(&redemption, rules);
-    if (status.ok()) return TextResponse(request, http::status::ok, "1pending " + std::to_string(redemption.id));
+    if (status.ok()) return Accepted(request, redemption, seen);
     if (status.IsRefused() || status.IsNotFound())
         return TextResponse(request, http::status::ok, "0" + status.message());
     std::fprintf(stderr, "store error: %s\n", status.ToString().c_str());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "http/http_types.h"
 #include "redemption/gift_card_values.h"
 #include "store/store.h"
@@ -15,6 +17,9 @@ public:
     Response Handle(const Request& request);
 
 private:
+    // The "1" answer, with the ledger headers that tell the game what to take off its copy.
+    Response Accepted(const Request& request, const Redemption& redemption, std::optional<std::int64_t> seen);
+
     Store& store_;
     GiftCardValues gift_cards_;
     RedemptionRules rules_;

@@ -7,10 +7,11 @@ namespace trivexa::server {
 
 // One change of a player's `Doller`, as the balance history keeps it.
 struct BalanceChange {
-    // Where the new balance came from.
-    static constexpr const char* kSave = "save";              // a save of the game
-    static constexpr const char* kRedemption = "redemption";  // the server took a request's value
-    static constexpr const char* kRefund = "refund";          // the server gave a rejected request's value back
+    // Where the new balance came from: a save of the game, or the server's own ledger entries
+    // (named as the ledger names them).
+    static constexpr const char* kSave = "save";
+    static constexpr const char* kRedeemed = "redeemed";  // a request's value taken off
+    static constexpr const char* kRejected = "rejected";  // a rejected request's value given back
 
     std::int64_t at = 0;  // unix seconds
     double doller = 0;    // the balance after the change

@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <limits>
+
+#include "store/record_balance.h"
 
 namespace trivexa::server {
 
@@ -28,6 +31,18 @@ CREATE TABLE IF NOT EXISTS redemptions (
 );
 CREATE INDEX IF NOT EXISTS redemptions_by_device ON redemptions (android_id, created_at);
 CREATE UNIQUE INDEX IF NOT EXISTS one_pending_per_device ON redemptions (android_id) WHERE state = 0;
+CREATE TABLE IF NOT EXISTS money_ledger (
+  id BIGSERIAL PRIMARY KEY,
+  android_id TEXT NOT NULL,
+  entry BIGINT NOT NULL,
+  amount BIGINT NOT NULL,
+  balance DOUBLE PRECISION NOT NULL,
+  redemption_id BIGINT NOT NULL,
+  reason TEXT NOT NULL,
+  created_at BIGINT NOT NULL,
+  UNIQUE (android_id, entry)
+);
+CREATE INDEX IF NOT EXISTS money_ledger_by_redemption ON money_ledger (redemption_id);
 CREATE TABLE IF NOT EXISTS redemption_audit (
   id BIGSERIAL PRIMARY KEY,
   redemption_id BIGINT NOT NULL,
@@ -109,6 +124,77 @@ private:
     PGconn* conn_;
 };
 
+namespace {
+
+template <typename Fn>
+Status InTransaction(PostgresStore::Connection& db, Fn&& fn) {
+    Status status = db.Exec("BEGIN");
+    if (!status.ok()) return status;
+    status = fn();
+    Status end = db.Exec(status.ok() ? "COMMIT" : "ROLLBACK");
+    return status.ok() ? end : status;
+}
+
+// Serialises everything that reads and writes one device's document and ledger.
+Status LockDevice(PostgresStore::Connection& db, const std::string& id) {
+    return db.Query("SELECT pg_advisory_xact_lock(hashtext($1))", {id})->ToStatus();
+}
+
+Status WriteDocument(PostgresStore::Connection& db, const std::string& id, const std::string& document) {
+    return db.Query("INSERT INTO documents (id, body, updated_at) VALUES ($1, $2, $3) "
+                    "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
+                    {id, document, std::to_string(Now())})
+        ->ToStatus();
+}
+
+Status ReadCatchUp(PostgresStore::Connection& db, const std::string& id, std::int64_t seen, LedgerCatchUp* out) {
+    auto result = db.Query("SELECT COALESCE(MAX(entry), 0), COALESCE(SUM(amount) FILTER (WHERE entry > $2), 0) "
+                           "FROM money_ledger WHERE android_id = $1",
+                           {id, std::to_string(seen)});
+    if (!result->Ok()) return result->ToStatus();
+    out->last_entry = result->Int(0, 0);
+    out->added = result->Int(0, 1);
+    return Status::OK();
+}
+
+// Appends to the balance history unless the last balance there is the same (within a float's
+// noise), in the caller's transaction: every change of a stored `Doller` comes through here.
+Status AppendBalance(PostgresStore::Connection& db, std::string_view device, double doller, std::string_view source) {
+    return db.Query("INSERT INTO balance_history (android_id, at, doller, source) "
+                    "SELECT $1::text, $2::bigint, $3::double precision, $4::text WHERE NOT EXISTS (SELECT 1 FROM "
+                    "(SELECT doller FROM balance_history WHERE android_id = $1 ORDER BY id DESC LIMIT 1) last "
+                    "WHERE ABS(last.doller - $3::double precision) < 1e-6)",
+                    {std::string(device), std::to_string(Now()), DoubleText(doller), std::string(source)})
+        ->ToStatus();
+}
+
+// Adds `amount` to the device's stored balance and writes it down as the next ledger entry.
+// A device without a document still gets the entry, so the ledger stays whole.
+Status ChangeBalance(PostgresStore::Connection& db, const std::string& id, std::int64_t amount,
+                     std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
+    auto document = db.Query("SELECT body FROM documents WHERE id = $1", {id});
+    if (!document->Ok()) return document->ToStatus();
+    double balance = 0;
+    if (document->Rows() == 1) {
+        std::string body = document->Text(0, 0);
+        Status status = RecordBalance::Add(&body, amount, &balance);
+        if (status.ok()) status = WriteDocument(db, id, body);
+        if (status.ok()) status = AppendBalance(db, id, balance, reason);
+        if (!status.ok()) return status;
+    }
+    LedgerCatchUp position;
+    Status status = ReadCatchUp(db, id, 0, &position);
+    if (!status.ok()) return status;
+    *entry = position.last_entry + 1;
+    return db.Query("INSERT INTO money_ledger (android_id, entry, amount, balance, redemption_id, reason, created_at) "
+                    "VALUES ($1, $2, $3, $4, $5, $6, $7)",
+                    {id, std::to_string(*entry), std::to_string(amount), DoubleText(balance), std::to_string(redemption_id),
+                     reason, std::to_string(Now())})
+        ->ToStatus();
+}
+
+} // namespace
+
 PostgresStore::PostgresStore() = default;
 PostgresStore::~PostgresStore() = default;
 
@@ -170,11 +256,65 @@ Status PostgresStore::Get(std::string_view id, std::string* document) {
 }
 
 Status PostgresStore::Put(std::string_view id, std::string_view document) {
+    return WithConnection([&](Connection& db) { return WriteDocument(db, std::string(id), std::string(document)); });
+}
+
+Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view document, double doller,
+                                     std::optional<std::int64_t> seen, LedgerCatchUp* out) {
     return WithConnection([&](Connection& db) {
-        return db.Query("INSERT INTO documents (id, body, updated_at) VALUES ($1, $2, $3) "
-                        "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
-                        {std::string(id), std::string(document), std::to_string(Now())})
-            ->ToStatus();
+        return InTransaction(db, [&] {
+            std::string device(id), body(document);
+            Status status = LockDevice(db, device);
+            LedgerCatchUp catch_up;
+            if (status.ok()) status = ReadCatchUp(db, device, seen.value_or(std::numeric_limits<std::int64_t>::max()), &catch_up);
+            double balance = 0;
+            if (status.ok() && catch_up.added != 0) status = RecordBalance::Add(&body, catch_up.added, &balance);
+            if (status.ok()) status = WriteDocument(db, device, body);
+            if (status.ok())
+                status = AppendBalance(db, device, doller + static_cast<double>(catch_up.added), BalanceChange::kSave);
+            if (status.ok()) *out = catch_up;
+            return status;
+        });
+    });
+}
+
+Status PostgresStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
+    return WithConnection([&](Connection& db) {
+        // One statement, so the body and the entry are of the same moment.
+        auto result = db.Query("SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = $1) "
+                               "FROM documents WHERE id = $1",
+                               {std::string(id)});
+        if (!result->Ok()) return result->ToStatus();
+        if (result->Rows() == 0) return Status::NotFound("no document");
+        *document = result->Text(0, 0);
+        *last_entry = result->Int(0, 1);
+        return Status::OK();
+    });
+}
+
+Status PostgresStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
+    return WithConnection([&](Connection& db) { return ReadCatchUp(db, std::string(id), seen, out); });
+}
+
+Status PostgresStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* out) {
+    return WithConnection([&](Connection& db) {
+        std::string sql = "SELECT entry, android_id, amount, balance, redemption_id, reason, created_at "
+                          "FROM money_ledger " + std::string(id.empty() ? "" : "WHERE android_id = $1 ") + "ORDER BY id";
+        auto result = id.empty() ? db.Query(sql.c_str()) : db.Query(sql.c_str(), {std::string(id)});
+        if (!result->Ok()) return result->ToStatus();
+        out->clear();
+        for (int row = 0; row < result->Rows(); ++row) {
+            LedgerEntry e;
+            e.entry = result->Int(row, 0);
+            e.android_id = result->Text(row, 1);
+            e.amount = result->Int(row, 2);
+            e.balance = result->Real(row, 3);
+            e.redemption_id = result->Int(row, 4);
+            e.reason = result->Text(row, 5);
+            e.created_at = result->Int(row, 6);
+            out->push_back(std::move(e));
+        }
+        return Status::OK();
     });
 }
 
@@ -192,13 +332,13 @@ namespace {
 // The checks and the insert of one redemption, run inside an open transaction.
 Status CheckAndInsert(PostgresStore::Connection& db, Redemption* request, const RedemptionRules& rules) {
     const std::string& id = request->android_id;
-    auto locked = db.Query("SELECT pg_advisory_xact_lock(hashtext($1))", {id});
-    if (!locked->Ok()) return locked->ToStatus();
+    Status status = LockDevice(db, id);
+    if (!status.ok()) return status;
 
     auto document = db.Query("SELECT body FROM documents WHERE id = $1", {id});
     if (!document->Ok()) return document->ToStatus();
     if (document->Rows() == 0) return Status::NotFound("no record for this device");
-    Status status = rules.check_document(document->Text(0, 0));
+    status = rules.check_document(document->Text(0, 0));
     if (!status.ok()) return status;
 
     std::int64_t now = Now();
@@ -218,30 +358,42 @@ Status CheckAndInsert(PostgresStore::Connection& db, Redemption* request, const 
     request->id = inserted->Int(0, 0);
     request->state = Redemption::kPending;
     request->created_at = now;
-    return Status::OK();
+    return ChangeBalance(db, id, -request->currency, request->id, "redeemed", &request->ledger_entry);
 }
 
-// Appends to the balance history unless the last balance there is the same; one statement, so
-// it can also run inside a caller's transaction.
-Status AppendBalance(PostgresStore::Connection& db, std::string_view device, double doller, std::string_view source) {
-    return db.Query("INSERT INTO balance_history (android_id, at, doller, source) "
-                    "SELECT $1::text, $2::bigint, $3::double precision, $4::text WHERE NOT EXISTS (SELECT 1 FROM (SELECT doller "
-                    "FROM balance_history WHERE android_id = $1 ORDER BY id DESC LIMIT 1) last "
-                    "WHERE last.doller = $3::double precision)",
-                    {std::string(device), std::to_string(Now()), DoubleText(doller), std::string(source)})
-        ->ToStatus();
+// Gives a rejected request's value back, when it was taken off (older requests were not).
+Status CreditRejected(PostgresStore::Connection& db, std::int64_t redemption_id) {
+    auto debit = db.Query("SELECT android_id, amount FROM money_ledger WHERE redemption_id = $1 AND reason = 'redeemed'",
+                          {std::to_string(redemption_id)});
+    if (!debit->Ok()) return debit->ToStatus();
+    if (debit->Rows() == 0) return Status::OK();
+    std::int64_t entry = 0;
+    return ChangeBalance(db, debit->Text(0, 0), -debit->Int(0, 1), redemption_id, "rejected", &entry);
+}
+
+// The state change, its audit row and a rejection's credit, run inside an open transaction.
+Status Decide(PostgresStore::Connection& db, std::int64_t id, int new_state, std::string_view address) {
+    // The device lock comes first, as in a submission, so the two never wait on each other.
+    auto owner = db.Query("SELECT android_id FROM redemptions WHERE id = $1", {std::to_string(id)});
+    if (!owner->Ok()) return owner->ToStatus();
+    if (owner->Rows() == 0) return Status::NotFound("no pending request with that id");
+    Status status = LockDevice(db, owner->Text(0, 0));
+    if (!status.ok()) return status;
+    auto result = db.Query("UPDATE redemptions SET state = $1 WHERE id = $2 AND state = 0",
+                           {std::to_string(new_state), std::to_string(id)});
+    if (!result->Ok()) return result->ToStatus();
+    if (result->AffectedRows() != "1") return Status::NotFound("no pending request with that id");
+    auto audited = db.Query("INSERT INTO redemption_audit (redemption_id, at, state, address) VALUES ($1, $2, $3, $4)",
+                            {std::to_string(id), std::to_string(Now()), std::to_string(new_state), std::string(address)});
+    if (!audited->Ok()) return audited->ToStatus();
+    return new_state == Redemption::kRejected ? CreditRejected(db, id) : Status::OK();
 }
 
 } // namespace
 
 Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
-    return WithConnection([&](Connection& db) {
-        Status status = db.Exec("BEGIN");
-        if (!status.ok()) return status;
-        status = CheckAndInsert(db, request, rules);
-        Status end = db.Exec(status.ok() ? "COMMIT" : "ROLLBACK");
-        return status.ok() ? end : status;
-    });
+    return WithConnection(
+        [&](Connection& db) { return InTransaction(db, [&] { return CheckAndInsert(db, request, rules); }); });
 }
 
 Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
@@ -276,14 +428,7 @@ Status PostgresStore::DecideRedemption(std::int64_t id, int new_state, std::stri
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
     return WithConnection([&](Connection& db) {
-        // One statement: the state change and its audit row commit together or not at all.
-        auto result = db.Query("WITH decided AS (UPDATE redemptions SET state = $1 WHERE id = $2 AND state = 0 "
-                               "RETURNING id) INSERT INTO redemption_audit (redemption_id, at, state, address) "
-                               "SELECT id, $3::bigint, $1::integer, $4::text FROM decided",
-                               {std::to_string(new_state), std::to_string(id), std::to_string(Now()),
-                                std::string(address)});
-        if (!result->Ok()) return result->ToStatus();
-        return result->AffectedRows() == "1" ? Status::OK() : Status::NotFound("no pending request with that id");
+        return InTransaction(db, [&] { return Decide(db, id, new_state, address); });
     });
 }
 
@@ -299,10 +444,6 @@ Status PostgresStore::ListAudit(std::string_view device, std::vector<AuditEntry>
                             result->Text(row, 3)});
         return Status::OK();
     });
-}
-
-Status PostgresStore::RecordBalance(std::string_view device, double doller, std::string_view source) {
-    return WithConnection([&](Connection& db) { return AppendBalance(db, device, doller, source); });
 }
 
 Status PostgresStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) {

@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <unordered_map>
+
+#include "store/record_balance.h"
 
 namespace trivexa::server {
 
@@ -30,6 +33,18 @@ CREATE TABLE IF NOT EXISTS redemptions (
 );
 CREATE INDEX IF NOT EXISTS redemptions_by_device ON redemptions (android_id, created_at);
 CREATE UNIQUE INDEX IF NOT EXISTS one_pending_per_device ON redemptions (android_id) WHERE state = 0;
+CREATE TABLE IF NOT EXISTS money_ledger (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  android_id TEXT NOT NULL,
+  entry INTEGER NOT NULL,
+  amount INTEGER NOT NULL,
+  balance REAL NOT NULL,
+  redemption_id INTEGER NOT NULL,
+  reason TEXT NOT NULL,
+  created_at INTEGER NOT NULL,
+  UNIQUE (android_id, entry)
+);
+CREATE INDEX IF NOT EXISTS money_ledger_by_redemption ON money_ledger (redemption_id);
 CREATE TABLE IF NOT EXISTS redemption_audit (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   redemption_id INTEGER NOT NULL,
@@ -53,8 +68,6 @@ constexpr const char* kRedemptionColumns =
     "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
     "FROM redemptions ";
 
-constexpr const char* kLastBalance =
-    "SELECT doller FROM balance_history WHERE android_id = ? ORDER BY id DESC LIMIT 1";
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -235,7 +248,17 @@ Status SqliteStore::Get(std::string_view id, std::string* document) {
 }
 
 Status SqliteStore::Put(std::string_view id, std::string_view document) {
-    PendingPut mine{id, document, Status::OK(), false};
+    PendingPut mine{id, document, std::nullopt, std::nullopt, nullptr, Status::OK(), false};
+    return CommitInTurn(mine);
+}
+
+Status SqliteStore::PutAfterLedger(std::string_view id, std::string_view document, double doller,
+                                   std::optional<std::int64_t> seen, LedgerCatchUp* out) {
+    PendingPut mine{id, document, doller, seen, out, Status::OK(), false};
+    return CommitInTurn(mine);
+}
+
+Status SqliteStore::CommitInTurn(PendingPut& mine) {
     std::unique_lock lock(puts_mutex_);
     queued_puts_.push_back(&mine);
     while (!mine.done) {
@@ -260,25 +283,12 @@ Status SqliteStore::Put(std::string_view id, std::string_view document) {
 void SqliteStore::CommitPuts(const std::vector<PendingPut*>& batch) {
     std::lock_guard lock(writer_mutex_);
     Status status = writer_->Exec("BEGIN IMMEDIATE");
-    for (size_t i = 0; status.ok() && i < batch.size(); ++i) status = PutOne(batch[i]->id, batch[i]->document);
+    for (size_t i = 0; status.ok() && i < batch.size(); ++i) status = PutOne(*batch[i]);
     if (status.ok()) status = writer_->Exec("COMMIT");
     if (status.ok()) return;
     // One failed write must not fail the others: undo, then write each alone for its own answer.
     writer_->Exec("ROLLBACK");
-    for (PendingPut* put : batch) put->status = PutOne(put->id, put->document);
-}
-
-Status SqliteStore::PutOne(std::string_view id, std::string_view document) {
-    std::unique_ptr<Statement> stmt;
-    Status status = writer_->Prepare(
-        "INSERT INTO documents (id, body, updated_at) VALUES (?, ?, ?) "
-        "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
-        &stmt);
-    if (!status.ok()) return status;
-    stmt->Bind(1, id);
-    stmt->Bind(2, document);
-    stmt->Bind(3, Now());
-    return stmt->Step() == SQLITE_DONE ? Status::OK() : writer_->Error();
+    for (PendingPut* put : batch) put->status = PutOne(*put);
 }
 
 Status SqliteStore::CountDocuments(std::int64_t* count) {
@@ -304,6 +314,83 @@ Status ReadDocument(SqliteStore::Connection& db, const std::string& id, std::str
     if (rc != SQLITE_ROW) return db.Error();
     *document = stmt->Text(0);
     return Status::OK();
+}
+
+Status WriteDocument(SqliteStore::Connection& db, std::string_view id, std::string_view document) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(
+        "INSERT INTO documents (id, body, updated_at) VALUES (?, ?, ?) "
+        "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, id);
+    stmt->Bind(2, document);
+    stmt->Bind(3, Now());
+    return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
+}
+
+Status ReadCatchUp(SqliteStore::Connection& db, std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(
+        "SELECT COALESCE(MAX(entry), 0), COALESCE(SUM(CASE WHEN entry > ? THEN amount ELSE 0 END), 0) "
+        "FROM money_ledger WHERE android_id = ?",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, seen);
+    stmt->Bind(2, id);
+    if (stmt->Step() != SQLITE_ROW) return db.Error();
+    out->last_entry = stmt->Int(0);
+    out->added = stmt->Int(1);
+    return Status::OK();
+}
+
+// Appends to the balance history unless the last balance there is the same (within a float's
+// noise), in the caller's transaction: every change of a stored `Doller` comes through here.
+Status AppendBalance(SqliteStore::Connection& db, std::string_view device, double doller, std::string_view source) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(
+        "INSERT INTO balance_history (android_id, at, doller, source) SELECT ?1, ?2, ?3, ?4 "
+        "WHERE NOT EXISTS (SELECT 1 FROM (SELECT doller FROM balance_history WHERE android_id = ?1 "
+        "ORDER BY id DESC LIMIT 1) WHERE ABS(doller - ?3) < 1e-6)",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, device);
+    stmt->Bind(2, Now());
+    stmt->Bind(3, doller);
+    stmt->Bind(4, source);
+    return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
+}
+
+// Adds `amount` to the device's stored balance and writes it down as the next ledger entry.
+// A device without a document still gets the entry, so the ledger stays whole.
+Status ChangeBalance(SqliteStore::Connection& db, const std::string& id, std::int64_t amount,
+                     std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
+    std::string document;
+    double balance = 0;
+    Status status = ReadDocument(db, id, &document);
+    if (status.ok()) status = RecordBalance::Add(&document, amount, &balance);
+    if (status.ok()) status = WriteDocument(db, id, document);
+    if (status.ok()) status = AppendBalance(db, id, balance, reason);
+    if (!status.ok() && !status.IsNotFound()) return status;
+
+    LedgerCatchUp position;
+    status = ReadCatchUp(db, id, 0, &position);
+    if (!status.ok()) return status;
+    std::unique_ptr<Statement> stmt;
+    status = db.Prepare(
+        "INSERT INTO money_ledger (android_id, entry, amount, balance, redemption_id, reason, created_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        &stmt);
+    if (!status.ok()) return status;
+    *entry = position.last_entry + 1;
+    stmt->Bind(1, id);
+    stmt->Bind(2, *entry);
+    stmt->Bind(3, amount);
+    stmt->Bind(4, balance);
+    stmt->Bind(5, redemption_id);
+    stmt->Bind(6, std::string_view(reason));
+    stmt->Bind(7, Now());
+    return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
 }
 
 Status CountRequests(SqliteStore::Connection& db, const std::string& id, std::int64_t since,
@@ -352,56 +439,120 @@ Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const Re
     request->id = db.LastInsertId();
     request->state = Redemption::kPending;
     request->created_at = now;
-    return Status::OK();
+    stmt.reset();
+    return ChangeBalance(db, request->android_id, -request->currency, request->id, "redeemed", &request->ledger_entry);
 }
 
-Status LastBalance(SqliteStore::Connection& db, std::string_view device, std::optional<double>* last) {
-    std::unique_ptr<Statement> stmt;
-    Status status = db.Prepare(kLastBalance, &stmt);
-    if (!status.ok()) return status;
-    stmt->Bind(1, device);
-    int rc = stmt->Step();
-    if (rc == SQLITE_ROW) *last = stmt->Real(0);
-    return rc == SQLITE_ROW || rc == SQLITE_DONE ? Status::OK() : db.Error();
-}
-
-// Appends to the balance history unless the last balance there is the same; one statement, so
-// it is whole on its own and can also run inside a caller's transaction.
-Status AppendBalance(SqliteStore::Connection& db, std::string_view device, double doller, std::string_view source) {
+// Gives a rejected request's value back, when it was taken off (older requests were not).
+Status CreditRejected(SqliteStore::Connection& db, std::int64_t redemption_id) {
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare(
-        "INSERT INTO balance_history (android_id, at, doller, source) SELECT ?1, ?2, ?3, ?4 "
-        "WHERE NOT EXISTS (SELECT 1 FROM (SELECT doller FROM balance_history WHERE android_id = ?1 "
-        "ORDER BY id DESC LIMIT 1) WHERE doller = ?3)",
-        &stmt);
+        "SELECT android_id, amount FROM money_ledger WHERE redemption_id = ? AND reason = 'redeemed'", &stmt);
     if (!status.ok()) return status;
-    stmt->Bind(1, device);
-    stmt->Bind(2, Now());
-    stmt->Bind(3, doller);
-    stmt->Bind(4, source);
-    return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
+    stmt->Bind(1, redemption_id);
+    int rc = stmt->Step();
+    if (rc == SQLITE_DONE) return Status::OK();
+    if (rc != SQLITE_ROW) return db.Error();
+    std::string id = stmt->Text(0);
+    std::int64_t debit = stmt->Int(1);
+    stmt.reset();
+    std::int64_t entry = 0;
+    return ChangeBalance(db, id, -debit, redemption_id, "rejected", &entry);
 }
 
-// The state change and its audit row, run inside an open write transaction.
-Status DecideAndAudit(SqliteStore::Connection& db, std::int64_t id, int new_state, std::string_view address) {
-    std::unique_ptr<Statement> update;
-    Status status = db.Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &update);
+// The state change, its audit row and a rejection's credit, run inside an open write transaction.
+Status Decide(SqliteStore::Connection& db, std::int64_t id, int new_state, std::string_view address) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &stmt);
     if (!status.ok()) return status;
-    update->Bind(1, static_cast<std::int64_t>(new_state));
-    update->Bind(2, id);
-    if (update->Step() != SQLITE_DONE) return db.Error();
+    stmt->Bind(1, static_cast<std::int64_t>(new_state));
+    stmt->Bind(2, id);
+    if (stmt->Step() != SQLITE_DONE) return db.Error();
     if (db.Changes() != 1) return Status::NotFound("no pending request with that id");
-    std::unique_ptr<Statement> audit;
-    status = db.Prepare("INSERT INTO redemption_audit (redemption_id, at, state, address) VALUES (?, ?, ?, ?)", &audit);
+    stmt.reset();
+    status = db.Prepare("INSERT INTO redemption_audit (redemption_id, at, state, address) VALUES (?, ?, ?, ?)", &stmt);
     if (!status.ok()) return status;
-    audit->Bind(1, id);
-    audit->Bind(2, Now());
-    audit->Bind(3, static_cast<std::int64_t>(new_state));
-    audit->Bind(4, address);
-    return audit->Step() == SQLITE_DONE ? Status::OK() : db.Error();
+    stmt->Bind(1, id);
+    stmt->Bind(2, Now());
+    stmt->Bind(3, static_cast<std::int64_t>(new_state));
+    stmt->Bind(4, address);
+    if (stmt->Step() != SQLITE_DONE) return db.Error();
+    stmt.reset();
+    return new_state == Redemption::kRejected ? CreditRejected(db, id) : Status::OK();
 }
 
 } // namespace
+
+Status SqliteStore::PutOne(const PendingPut& put) {
+    LedgerCatchUp catch_up;
+    if (put.seen || put.catch_up) {
+        Status status = ReadCatchUp(*writer_, put.id, put.seen.value_or(std::numeric_limits<std::int64_t>::max()),
+                                    &catch_up);
+        if (!status.ok()) return status;
+    }
+    std::string rebased;
+    std::string_view body = put.document;
+    if (catch_up.added != 0) {
+        rebased = put.document;
+        double balance = 0;
+        Status status = RecordBalance::Add(&rebased, catch_up.added, &balance);
+        if (!status.ok()) return status;
+        body = rebased;
+    }
+    Status status = WriteDocument(*writer_, put.id, body);
+    if (status.ok() && put.doller)
+        status = AppendBalance(*writer_, put.id, *put.doller + static_cast<double>(catch_up.added), BalanceChange::kSave);
+    if (status.ok() && put.catch_up) *put.catch_up = catch_up;
+    return status;
+}
+
+Status SqliteStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
+    return WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        // One statement, so the body and the entry are of the same moment.
+        Status status = db.Prepare(
+            "SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = ?1) "
+            "FROM documents WHERE id = ?1",
+            &stmt);
+        if (!status.ok()) return status;
+        stmt->Bind(1, id);
+        int rc = stmt->Step();
+        if (rc == SQLITE_DONE) return Status::NotFound("no document");
+        if (rc != SQLITE_ROW) return db.Error();
+        *document = stmt->Text(0);
+        *last_entry = stmt->Int(1);
+        return Status::OK();
+    });
+}
+
+Status SqliteStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
+    return WithReader([&](Connection& db) { return ReadCatchUp(db, id, seen, out); });
+}
+
+Status SqliteStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* out) {
+    return WithReader([&](Connection& db) {
+        std::string sql = "SELECT entry, android_id, amount, balance, redemption_id, reason, created_at "
+                          "FROM money_ledger " + std::string(id.empty() ? "" : "WHERE android_id = ? ") + "ORDER BY id";
+        std::unique_ptr<Statement> stmt;
+        Status status = db.Prepare(sql, &stmt);
+        if (!status.ok()) return status;
+        if (!id.empty()) stmt->Bind(1, id);
+        out->clear();
+        int rc;
+        while ((rc = stmt->Step()) == SQLITE_ROW) {
+            LedgerEntry e;
+            e.entry = stmt->Int(0);
+            e.android_id = stmt->Text(1);
+            e.amount = stmt->Int(2);
+            e.balance = stmt->Real(3);
+            e.redemption_id = stmt->Int(4);
+            e.reason = stmt->Text(5);
+            e.created_at = stmt->Int(6);
+            out->push_back(std::move(e));
+        }
+        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+    });
+}
 
 Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
     std::lock_guard lock(writer_mutex_);
@@ -432,7 +583,7 @@ Status SqliteStore::DecideRedemption(std::int64_t id, int new_state, std::string
     std::lock_guard lock(writer_mutex_);
     Status status = writer_->Exec("BEGIN IMMEDIATE");
     if (!status.ok()) return status;
-    status = DecideAndAudit(*writer_, id, new_state, address);
+    status = Decide(*writer_, id, new_state, address);
     Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
     return status.ok() ? end : status;
 }
@@ -452,16 +603,6 @@ Status SqliteStore::ListAudit(std::string_view device, std::vector<AuditEntry>* 
             out->push_back({stmt->Int(0), stmt->Int(1), static_cast<int>(stmt->Int(2)), stmt->Text(3)});
         return rc == SQLITE_DONE ? Status::OK() : db.Error();
     });
-}
-
-Status SqliteStore::RecordBalance(std::string_view device, double doller, std::string_view source) {
-    // Most saves leave the balance as it was: a read tells so without taking the writer.
-    std::optional<double> last;
-    Status status = WithReader([&](Connection& db) { return LastBalance(db, device, &last); });
-    if (!status.ok()) return status;
-    if (last == doller) return Status::OK();
-    std::lock_guard lock(writer_mutex_);
-    return AppendBalance(*writer_, device, doller, source);
 }
 
 Status SqliteStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) {

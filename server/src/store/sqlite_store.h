@@ -25,11 +25,15 @@ public:
     Status Get(std::string_view id, std::string* document) override;
     Status Put(std::string_view id, std::string_view document) override;
     Status CountDocuments(std::int64_t* count) override;
+    Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) override;
+    Status PutAfterLedger(std::string_view id, std::string_view document, double doller,
+                          std::optional<std::int64_t> seen, LedgerCatchUp* out) override;
+    Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) override;
+    Status ListLedger(std::string_view id, std::vector<LedgerEntry>* out) override;
     Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;
     Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) override;
     Status DecideRedemption(std::int64_t id, int new_state, std::string_view address) override;
     Status ListAudit(std::string_view device, std::vector<AuditEntry>* out) override;
-    Status RecordBalance(std::string_view device, double doller, std::string_view source) override;
     Status ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) override;
     Status CountRedemptionsByState(std::map<int, std::int64_t>* counts) override;
 
@@ -47,12 +51,17 @@ private:
     struct PendingPut {
         std::string_view id;
         std::string_view document;
+        std::optional<double> doller;       // the copy's balance, for the history, when it says
+        std::optional<std::int64_t> seen;   // ledger entries the copy holds, when it says
+        LedgerCatchUp* catch_up = nullptr;  // filled in when given
         Status status;
         bool done = false;
     };
+    // Queues the write and returns once a commit holding it is done.
+    Status CommitInTurn(PendingPut& mine);
     void CommitPuts(const std::vector<PendingPut*>& batch);
     void CheckpointLoop();
-    Status PutOne(std::string_view id, std::string_view document);
+    Status PutOne(const PendingPut& put);
 
     std::string path_;
     std::mutex writer_mutex_;
