@@ -17,6 +17,7 @@ constexpr ConsoleFile kFiles[] = {
     {"", "index.html", "text/html; charset=utf-8"},
     {"console.css", "console.css", "text/css; charset=utf-8"},
     {"console.js", "console.js", "text/javascript; charset=utf-8"},
+    {"favicon.svg", "favicon.svg", "image/svg+xml"},
 };
 
 } // namespace

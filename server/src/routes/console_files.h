@@ -14,7 +14,7 @@ class ConsoleFiles {
 public:
     explicit ConsoleFiles(std::string dir) : dir_(std::move(dir)) {}
 
-    // `name` is the path below /admin/: "" for the page, "console.css", "console.js".
+    // `name` is the path below /admin/: "" for the page, "console.css", "console.js", "favicon.svg".
     Response Handle(const Request& request, std::string_view name) const;
 
 private:
