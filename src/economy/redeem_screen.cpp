@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/database_entity.h"
+#include "data/record/ledger_headers.h"
 #include "device/show_toast.h"
 #include "platform/engine/log.h"
 #include "platform/services/service_locator.h"
@@ -173,6 +174,17 @@ void RedeemScreen::OnClick_TransferMoneyToGift()
 engine::Routine RedeemScreen::ReedemData()
 {
     engine::Log::Write("Start");
+    // The request speaks about the stored balance, so it needs a record that descends from it,
+    // and no save may cross it: saves wait until its answer is in (see "Money the server keeps").
+    CloudSave* cloud = CloudSave::_THIS;
+    if (!cloud || !cloud->LoadDecided()) {
+        engine::Log::Error("ReedemData : the player record is not loaded yet");
+        waitScreen->Hide();
+        ShowToast::Toast.Raise(FailedMessage);
+        co_return;
+    }
+    CloudSave::Hold hold(*cloud);
+    while (cloud->SaveInFlight()) co_await engine::NextFrame{};
     const bool indian = DatabaseEntity::isIndian();
     const services::FormFields form = {
         {"mobile_no", mobileField->text},
@@ -183,8 +195,9 @@ engine::Routine RedeemScreen::ReedemData()
         {"android_id", services::ServiceLocator::Get().device->UniqueIdentifier()},
         {"status", "0"},
     };
+    const services::HttpHeaders headers = {{LedgerHeaders::Entry, std::to_string(cloud->LedgerEntry())}};
     services::HttpResponse response = co_await services::ServiceLocator::Get().http->PostForm(
-        GameConfig::Current().serverUrl + RedeemPath, form);
+        GameConfig::Current().serverUrl + RedeemPath, form, headers);
     if (response.Failed()) {
         engine::Log::Error("ReedemData : " + response.error);
         waitScreen->Hide();
@@ -192,18 +205,22 @@ engine::Routine RedeemScreen::ReedemData()
         co_return;
     }
     engine::Log::Write("ReedemData : " + Whole(static_cast<int>(response.body.size())));
-    FinishRequest(!response.body.empty() && response.body[0] == '1');
+    FinishRequest(response, *cloud);
     UpdateText();
 }
 
-void RedeemScreen::FinishRequest(bool accepted)
+void RedeemScreen::FinishRequest(const services::HttpResponse& response, CloudSave& cloud)
 {
     waitScreen->Hide();
-    if (!accepted) {
+    if (response.body.empty() || response.body[0] != '1') {
         ShowToast::Toast.Raise(RefusedMessage);
         return;
     }
-    DatabaseEntity::set_doller(DatabaseEntity::doller() - static_cast<float>(ChosenGiftValue().value_or(0)));
+    // The server took the value off the stored record and says what to take off here; a server
+    // that does not keep a ledger leaves it to the game.
+    if (!cloud.TakeLedgerAnswer(response)) {
+        DatabaseEntity::set_doller(DatabaseEntity::doller() - static_cast<float>(ChosenGiftValue().value_or(0)));
+    }
     mobilePopUp->Hide();
     redeemPopUp->Hide();
     node().Hide();

@@ -5,9 +5,12 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/node.h"
+#include "platform/services/http_response.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+
+class CloudSave;
 
 // Turns coins into money at the region's rate, and money into a gift card: the chosen card's
 // value and the player's mobile number go to the game web server, and the money is taken off
@@ -76,7 +79,7 @@ private:
     void ShowPanel(engine::Node* shown, engine::Node* hidden);
     void MarkTabs();
     std::string GiftPicture() const;
-    void FinishRequest(bool accepted);
+    void FinishRequest(const services::HttpResponse& response, CloudSave& cloud);
     std::optional<int> ChosenGiftValue() const;
 
     int position = 0;

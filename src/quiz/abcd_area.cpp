@@ -76,8 +76,6 @@ void AbcdArea::ChangeQuestion()
     PlayArea::QuestionCounter();
     isDone = false;
     removeCounter = 0;
-    rememberEmpty.clear();
-    rememberABCD.clear();
     alphabet.clear();
     randNum.clear();
     removeNum.clear();
@@ -97,6 +95,9 @@ void AbcdArea::ChangeQuestion()
 
 void AbcdArea::RemoveWord()
 {
+    // The placed letters refer to the nodes that go now.
+    rememberEmpty.clear();
+    rememberABCD.clear();
     while (Addfield->ChildCount() > 0) Addfield->Child(Addfield->ChildCount() - 1).Destroy();
     while (Abcd->ChildCount() > 0) Abcd->Child(Abcd->ChildCount() - 1).Destroy();
 }
@@ -172,8 +173,8 @@ void AbcdArea::OnClick_Alphabate(engine::Node& g)
         // Only a hint can bring an empty letter: it places nothing.
         if (!TextOf(g).empty()) {
             TextOf(slot) = TextOf(g);
-            rememberABCD.push_back(&g);
-            rememberEmpty.push_back(&slot);
+            rememberABCD.emplace_back(g);
+            rememberEmpty.emplace_back(slot);
             TextOf(g).clear();
             SetTappable(g, false);
         }
@@ -207,13 +208,14 @@ void AbcdArea::OnClick_Empty(engine::Node& g)
 {
     if (isDone) return;
     auto entry = std::find_if(rememberEmpty.begin(), rememberEmpty.end(),
-                              [&g](engine::Node* slot) { return slot->Name() == g.Name(); });
+                              [&g](const engine::NodeHandle& slot) { return slot.Get() == &g; });
     if (entry == rememberEmpty.end()) return;
     SoundManager::Play_ButtonClick();
     const auto k = entry - rememberEmpty.begin();
-    engine::Node& letter = *rememberABCD[static_cast<std::size_t>(k)];
-    TextOf(letter) = TextOf(g);
-    SetTappable(letter, true);
+    if (engine::Node* letter = rememberABCD[static_cast<std::size_t>(k)].Get()) {
+        TextOf(*letter) = TextOf(g);
+        SetTappable(*letter, true);
+    }
     rememberEmpty.erase(entry);
     rememberABCD.erase(rememberABCD.begin() + k);
     TextOf(g).clear();
@@ -257,7 +259,7 @@ void AbcdArea::OnClick_Hint()
     }
 }
 
-engine::Node* AbcdArea::LastFilledSlot() const { return rememberEmpty.empty() ? nullptr : rememberEmpty.back(); }
+engine::Node* AbcdArea::LastFilledSlot() const { return rememberEmpty.empty() ? nullptr : rememberEmpty.back().Get(); }
 
 std::string& AbcdArea::TextOf(engine::Node& button) { return button.Child(0).Require<ui::Text>().text; }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/action.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/node.h"
+#include "platform/engine/node_handle.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "quiz/quiz_picture.h"
@@ -70,8 +71,9 @@ private:
 
     int questionNo = -1;
     std::vector<int> removeNum;
-    std::vector<engine::Node*> rememberABCD;
-    std::vector<engine::Node*> rememberEmpty;
+    // Placed letters in order: the letter button each came from and the slot it went to.
+    std::vector<engine::NodeHandle> rememberABCD;
+    std::vector<engine::NodeHandle> rememberEmpty;
     std::vector<AlphabateEntity> que;
     std::string imagePath;
     int questionLenght = 0;

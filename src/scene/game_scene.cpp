@@ -7,6 +7,7 @@
 #include "scene/services_layout.h"
 #include "scene/loading_screen_layout.h"
 #include "scene/main_screen_layout.h"
+#include "scene/not_saved_marker_layout.h"
 #include "scene/level_screen_layout.h"
 #include "scene/sub_level_screen_layout.h"
 #include "scene/play_area_layout.h"
@@ -62,6 +63,7 @@ void GameScene::Build(engine::Scene& scene, const PlayerData& data)
     ui.CompleteScreeen = &Screen(root, "CompleteScreeen", false, CompleteScreenLayout::Build);
     ui.EnergyScreeen = &Screen(root, "EnergyScreeen", false, EnergyScreenLayout::Build);
     ui.RedeemScreen = &Screen(root, "RedeemScreen", false, RedeemScreenLayout::Build);
+    NotSavedMarkerLayout::Build(root);
 
     // Advertisements are drawn above every screen and cover its controls while they show.
     AdOverlayLayout::Build(root);

@@ -15,6 +15,7 @@ protected:
     {
         game.data.questionBank.GeneralKnowledgeQuestion = TextQuestions(20, 3);
         game.data.questionBank.AnimalAndWorldQuestion = Words({"BOB", "HEN"});
+        game.data.questionBank.FruitAndWordsQuestion.clear();
         game.StartAtMainScreen("null");
         engine::RandomSource::Seed(7);
     }
@@ -75,6 +76,24 @@ TEST_F(QuizKeyboardTest, LetterKeysSpellBackspaceTakesBackAndCtrlKeysPressTheLif
     // Both B buttons may fill the last slot; the used one is skipped.
     Key("B");
     EXPECT_EQ(DatabaseEntity::Get_CompletedSubQuestionValue(Category(kAnimals)), 1);
+    EXPECT_EQ(DatabaseEntity::life(), 5);
+}
+
+// The letter placed in the first word's slot must not be taken back from the freed slot once
+// a category without words has removed that word (a use of freed memory, caught by ASan).
+TEST_F(QuizKeyboardTest, BackspaceInASpellingCategoryWithoutWordsTouchesNoSlotOfTheOldWord)
+{
+    constexpr int kFruit = 5;  // spelling quiz, here without words
+    OpenLevel(game, kAnimals);
+    Key("B");
+    EXPECT_EQ(Slots(), "B");
+    game.driver->Tap("PlayArea/Header/Back");
+    game.driver->Advance(1);
+    OpenLevel(game, kFruit);
+    game.driver->Advance(0.1);
+    ASSERT_EQ(game.driver->At(kSpelling + "/Addfield").ChildCount(), 0);
+    Key("Backspace");
+    game.driver->Advance(0.1);
     EXPECT_EQ(DatabaseEntity::life(), 5);
 }
 

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/services/atomic_file.h"
+
 namespace headless {
 
 HeadlessFileSystem::HeadlessFileSystem()
@@ -50,6 +52,19 @@ bool HeadlessFileSystem::WriteFile(const std::string& path, const std::string& b
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
     return static_cast<bool>(out);
+}
+
+bool HeadlessFileSystem::ReplaceFile(const std::string& path, const std::string& bytes)
+{
+    std::string error;
+    return services::AtomicFile::Replace(path, bytes, error);
+}
+
+bool HeadlessFileSystem::RemoveFile(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return !std::filesystem::exists(path, error);
 }
 
 } // namespace headless

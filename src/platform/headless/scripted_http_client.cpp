@@ -50,19 +50,21 @@ int ScriptedHttpClient::CountRequests(const std::string& method, const std::stri
 
 engine::AsyncHandle<services::HttpResponse> ScriptedHttpClient::Get(const std::string& url)
 {
-    return Send({"GET", url, {}, {}});
+    return Send({"GET", url, {}, {}, {}});
 }
 
 engine::AsyncHandle<services::HttpResponse> ScriptedHttpClient::Put(const std::string& url, const std::string& body,
-                                                                    const std::string& contentType)
+                                                                    const std::string& contentType,
+                                                                    const services::HttpHeaders& headers)
 {
-    return Send({"PUT", url, body, contentType});
+    return Send({"PUT", url, body, contentType, headers});
 }
 
 engine::AsyncHandle<services::HttpResponse> ScriptedHttpClient::PostForm(const std::string& url,
-                                                                         const services::FormFields& fields)
+                                                                         const services::FormFields& fields,
+                                                                         const services::HttpHeaders& headers)
 {
-    return Send({"POST", url, services::FormEncoder::Encode(fields), "application/x-www-form-urlencoded"});
+    return Send({"POST", url, services::FormEncoder::Encode(fields), "application/x-www-form-urlencoded", headers});
 }
 
 void ScriptedHttpClient::Poll()

@@ -13,6 +13,7 @@ struct HttpRequest {
     std::string url;
     std::string body;
     std::string contentType;
+    services::HttpHeaders headers;
 };
 
 // An HTTP client whose answers a test scripts. Requests complete at the next Poll(), never
@@ -37,10 +38,13 @@ public:
     int PendingCount() const { return static_cast<int>(pending_.size()); }
 
     engine::AsyncHandle<services::HttpResponse> Get(const std::string& url) override;
+    using services::HttpClient::Put;
+    using services::HttpClient::PostForm;
     engine::AsyncHandle<services::HttpResponse> Put(const std::string& url, const std::string& body,
-                                                    const std::string& contentType) override;
-    engine::AsyncHandle<services::HttpResponse> PostForm(const std::string& url,
-                                                         const services::FormFields& fields) override;
+                                                    const std::string& contentType,
+                                                    const services::HttpHeaders& headers) override;
+    engine::AsyncHandle<services::HttpResponse> PostForm(const std::string& url, const services::FormFields& fields,
+                                                         const services::HttpHeaders& headers) override;
     void Poll() override;
 
     // Answers a request the way the rules say (also used by the scripted download client).

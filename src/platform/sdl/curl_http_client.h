@@ -14,10 +14,13 @@ public:
     explicit CurlHttpClient(CurlTransfers& transfers);
 
     engine::AsyncHandle<services::HttpResponse> Get(const std::string& url) override;
+    using services::HttpClient::Put;
+    using services::HttpClient::PostForm;
     engine::AsyncHandle<services::HttpResponse> Put(const std::string& url, const std::string& body,
-                                                    const std::string& contentType) override;
-    engine::AsyncHandle<services::HttpResponse> PostForm(const std::string& url,
-                                                         const services::FormFields& fields) override;
+                                                    const std::string& contentType,
+                                                    const services::HttpHeaders& headers) override;
+    engine::AsyncHandle<services::HttpResponse> PostForm(const std::string& url, const services::FormFields& fields,
+                                                         const services::HttpHeaders& headers) override;
     void Poll() override;
 
 private:
@@ -26,9 +29,12 @@ private:
         std::string method;
         std::string body;
         std::string contentType;
+        services::HttpHeaders headers;
     };
 
     engine::AsyncHandle<services::HttpResponse> Send(const std::string& url, const std::optional<Upload>& upload);
+    // A PUT to a file:// address: libcurl would not write it, so the file is replaced here.
+    engine::AsyncHandle<services::HttpResponse> PutLocalFile(const std::string& url, const std::string& body);
 
     CurlTransfers& transfers_;
 };

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/services/atomic_file.h"
+
 namespace sdl {
 namespace fs = std::filesystem;
 
@@ -79,6 +81,19 @@ bool DesktopFileSystem::WriteFile(const std::string& path, const std::string& by
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return !out.fail();
+}
+
+bool DesktopFileSystem::ReplaceFile(const std::string& path, const std::string& bytes)
+{
+    std::string error;
+    return services::AtomicFile::Replace(path, bytes, error);
+}
+
+bool DesktopFileSystem::RemoveFile(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return !std::filesystem::exists(path, error);
 }
 
 } // namespace sdl

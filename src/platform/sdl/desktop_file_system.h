@@ -20,6 +20,8 @@ public:
     bool CreateDirectories(const std::string& path) override;
     std::optional<std::string> ReadFile(const std::string& path) const override;
     bool WriteFile(const std::string& path, const std::string& bytes) override;
+    bool ReplaceFile(const std::string& path, const std::string& bytes) override;
+    bool RemoveFile(const std::string& path) override;
 
     // Where the data folder is when none is given.
     static std::string DefaultDataPath();

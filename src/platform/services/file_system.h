@@ -23,6 +23,11 @@ public:
     virtual std::optional<std::string> ReadFile(const std::string& path) const = 0;
     // Replaces the whole file; false when it cannot be written.
     virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
+    // Replaces the whole file so that a crash leaves the old or the new content, never a part
+    // (see AtomicFile); false when it cannot be written.
+    virtual bool ReplaceFile(const std::string& path, const std::string& bytes) = 0;
+    // True when the file is gone afterwards (also when there was none).
+    virtual bool RemoveFile(const std::string& path) = 0;
 };
 
 } // namespace services

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace services {
+
+// Header lines as name and value, in the order sent or received.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // What came back from one HTTP request (or one file:// read).
 struct HttpResponse {
@@ -14,10 +20,14 @@ struct HttpResponse {
     std::string body;
     // Why the request failed; empty on success.
     std::string error;
+    // The answer's header lines (none for a local file).
+    HttpHeaders headers;
 
     bool IsHttpError() const { return !networkError && status >= 400; }
     // The game treats both kinds of failure alike.
     bool Failed() const { return networkError || status >= 400; }
+    // The value of the first header of that name, compared without regard to case.
+    std::optional<std::string> Header(const std::string& name) const;
 };
 
 } // namespace services
