@@ -81,8 +81,18 @@ async function seed(base) {
   return suspect;
 }
 
+// However the browser or the server gets stuck, the test ends well inside ctest's limit.
+function watchdog(server) {
+  setTimeout(() => {
+    console.error("console test failed: no end after 120 s");
+    server.kill("SIGKILL");
+    process.exit(1);
+  }, 120000).unref();
+}
+
 async function run() {
   const { server, base } = await startServer();
+  watchdog(server);
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
@@ -90,7 +100,7 @@ async function run() {
   try {
     const suspect = await seed(base);
     browser = await puppeteer.launch({
-      executablePath: chromium, headless: true, args, userDataDir: path.join(work, "profile"),
+      executablePath: chromium, headless: true, args, userDataDir: path.join(work, "profile"), timeout: 60000,
     });
     const page = await browser.newPage();
     const problems = [];
