@@ -112,6 +112,15 @@ TEST_P(AdminApiTest, ListsByStateWithBalanceAndHints) {
     EXPECT_EQ(ApiJson(http::verb::get, "redemptions?state=approved").size(), 1u);
     EXPECT_TRUE(ApiJson(http::verb::get, "redemptions?state=rejected").empty());
     EXPECT_EQ(Api(http::verb::get, "redemptions?state=paid").result_int(), 400);
+
+    // Offers one after another, each within what one conversion adds, faster than play earns.
+    for (float doller : {0.0f, 5.0f, 10.0f}) Save("dev3", doller);
+    std::int64_t fast = Redeem("dev3", "5", "5550009999");
+    json again = ApiJson(http::verb::get, "redemptions");
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1]["id"], fast);
+    ASSERT_EQ(again[1]["hints"].size(), 1u) << again[1];
+    EXPECT_TRUE(again[1]["hints"][0].get<std::string>().starts_with("Doller grew by 10 in ")) << again[1];
     EXPECT_EQ(Api(http::verb::post, "redemptions").result_int(), 405);
 }
 
