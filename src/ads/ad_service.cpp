@@ -31,8 +31,8 @@ void AdService::Awake()
             Chest::isWatchAds = false;
         });
     }
-    ShowInterstitialAction.Subscribe([this] { ShowInterstitial(); });
-    ShowRewardedAction.Subscribe([this] { ShowRewardedVideo(); });
+    subscriptions_.push_back(ShowInterstitialAction.Connect([this] { ShowInterstitial(); }));
+    subscriptions_.push_back(ShowRewardedAction.Connect([this] { ShowRewardedVideo(); }));
     if (!network) {
         Log::Error("AdService has no ad network");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/action.h"
 #include "platform/engine/behaviour.h"
@@ -53,4 +54,5 @@ private:
     std::unique_ptr<services::Ad> rewardedVideoAd;
     bool isLoaded = false;
     bool didClose = false;
+    std::vector<engine::Subscription> subscriptions_;
 };

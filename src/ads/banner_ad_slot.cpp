@@ -7,10 +7,10 @@ engine::Action<> BannerAdSlot::HideBannerAds;
 
 BannerAdSlot::BannerAdSlot()
 {
-    RequestBannerAds.Subscribe([this] { RequestBanner(); });
-    ClearBannerAds.Subscribe([this] { ClearBanner(); });
-    ShowBannerAds.Subscribe([this] { ShowBanner(); });
-    HideBannerAds.Subscribe([this] { HideBanner(); });
+    subscriptions_.push_back(RequestBannerAds.Connect([this] { RequestBanner(); }));
+    subscriptions_.push_back(ClearBannerAds.Connect([this] { ClearBanner(); }));
+    subscriptions_.push_back(ShowBannerAds.Connect([this] { ShowBanner(); }));
+    subscriptions_.push_back(HideBannerAds.Connect([this] { HideBanner(); }));
     RequestBanner();
 }
 

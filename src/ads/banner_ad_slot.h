@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/action.h"
 
 // The placeholder network's banner: subscribed to its four requests, each of which does
@@ -22,4 +24,7 @@ public:
     void HideBanner() {}
 
     static void Clear();
+
+private:
+    std::vector<engine::Subscription> subscriptions_;
 };

@@ -5,8 +5,8 @@ engine::Action<> InterstitialAdSlot::HideInterstitialAds;
 
 InterstitialAdSlot::InterstitialAdSlot()
 {
-    ShowInterstitialAds.Subscribe([this] { ShowInterstitial(); });
-    HideInterstitialAds.Subscribe([this] { ClearInterstitial(); });
+    subscriptions_.push_back(ShowInterstitialAds.Connect([this] { ShowInterstitial(); }));
+    subscriptions_.push_back(HideInterstitialAds.Connect([this] { ClearInterstitial(); }));
 }
 
 void InterstitialAdSlot::Clear()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/action.h"
 
 // The placeholder network's interstitial: subscribed to its two requests, which do nothing.
@@ -17,4 +19,7 @@ public:
     void ClearInterstitial() {}
 
     static void Clear();
+
+private:
+    std::vector<engine::Subscription> subscriptions_;
 };

@@ -4,7 +4,7 @@ engine::Action<> RewardAdSlot::ShowRewardAds;
 
 RewardAdSlot::RewardAdSlot()
 {
-    ShowRewardAds.Subscribe([this] { ShowRewardVideoAds(); });
+    subscription_ = ShowRewardAds.Connect([this] { ShowRewardVideoAds(); });
 }
 
 void RewardAdSlot::Clear() { ShowRewardAds.Clear(); }

@@ -16,4 +16,7 @@ public:
     void ShowRewardVideoAds() {}
 
     static void Clear();
+
+private:
+    engine::Subscription subscription_;
 };

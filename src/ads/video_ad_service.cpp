@@ -39,8 +39,8 @@ void VideoAdService::Awake()
     } else {
         Log::Error("VideoAdService has no video ad network");
     }
-    ShowVideoAds.Subscribe([this] { ShowInterstitialVideoAds(); });
-    ShowRewardAds.Subscribe([this] { ShowRewardVideoAds(); });
+    subscriptions_.push_back(ShowVideoAds.Connect([this] { ShowInterstitialVideoAds(); }));
+    subscriptions_.push_back(ShowRewardAds.Connect([this] { ShowRewardVideoAds(); }));
 }
 
 void VideoAdService::ShowInterstitialVideoAds()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/action.h"
 #include "platform/engine/behaviour.h"
@@ -38,4 +39,5 @@ private:
     std::string AppIds;
     std::string InterstitialIds;
     std::string RewardedVideoIds;
+    std::vector<engine::Subscription> subscriptions_;
 };

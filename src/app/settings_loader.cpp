@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <variant>
@@ -231,6 +232,22 @@ bool IsWebAddress(const std::string& url)
     return false;
 }
 
+// A file:// cloud store keeps each document as a file in one folder of this machine; the saves
+// would all fail without it, so a missing folder stops the start.
+bool CloudFolderUsable(const std::string& cloudUrl, std::string& error)
+{
+    const std::string scheme = "file://";
+    if (cloudUrl.rfind(scheme, 0) != 0) return true;
+    std::string folder = cloudUrl.substr(scheme.size());
+    if (folder.rfind("localhost/", 0) == 0) folder.erase(0, std::string("localhost").size());
+    std::error_code missing;
+    if (folder.empty() || folder.front() != '/' || !std::filesystem::is_directory(folder, missing)) {
+        error = "--cloud-url: a file address must name an existing folder of this machine: " + cloudUrl;
+        return false;
+    }
+    return true;
+}
+
 void DropTrailingSlash(std::string& url)
 {
     while (url.size() > 1 && url.back() == '/') url.pop_back();
@@ -253,6 +270,7 @@ bool Validate(Settings& settings, std::string& error)
         error = "--cloud-url must end in \"/\": " + settings.cloudUrl;
         return false;
     }
+    if (!CloudFolderUsable(settings.cloudUrl, error)) return false;
     // The game adds paths that begin with "/" to these two.
     DropTrailingSlash(settings.serverUrl);
     DropTrailingSlash(settings.geoUrl);

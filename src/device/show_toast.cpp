@@ -10,7 +10,7 @@ void ShowToast::Awake()
 {
     if (subscribed_) return;
     subscribed_ = true;
-    Toast.Subscribe([this](const std::string& text) { MyShowToastMethod(text); });
+    subscription_ = Toast.Connect([this](const std::string& text) { MyShowToastMethod(text); });
     engine::Scene::Current().AddTeardown([] {
         Toast.Clear();
         subscribed_ = false;

@@ -21,4 +21,5 @@ private:
     static bool subscribed_;
     // The text of the latest request.
     std::string toastString;
+    engine::Subscription subscription_;
 };

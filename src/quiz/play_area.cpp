@@ -141,19 +141,14 @@ void PlayArea::SubscribeLevelDetail(QuizStyle style)
 {
     auto handler = [this] { setLevelDetail(); };
     switch (style) {
-    case QuizStyle::Picture: pictureToken_ = QuestionArea::SetLevelDetail.Subscribe(handler); break;
-    case QuizStyle::Spelling: spellingToken_ = AbcdArea::SetLevelDetail.Subscribe(handler); break;
-    case QuizStyle::Text: textToken_ = AnsQueArea::SetLevelDetail.Subscribe(handler); break;
+    case QuizStyle::Picture: levelDetail_ = QuestionArea::SetLevelDetail.Connect(handler); break;
+    case QuizStyle::Spelling: levelDetail_ = AbcdArea::SetLevelDetail.Connect(handler); break;
+    case QuizStyle::Text: levelDetail_ = AnsQueArea::SetLevelDetail.Connect(handler); break;
     case QuizStyle::None: break;
     }
 }
 
-void PlayArea::UnsubscribeLevelDetail()
-{
-    QuestionArea::SetLevelDetail.Unsubscribe(pictureToken_);
-    AbcdArea::SetLevelDetail.Unsubscribe(spellingToken_);
-    AnsQueArea::SetLevelDetail.Unsubscribe(textToken_);
-}
+void PlayArea::UnsubscribeLevelDetail() { levelDetail_.End(); }
 
 engine::Node* PlayArea::ScreenOf(QuizStyle style) const
 {

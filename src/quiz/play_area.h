@@ -58,7 +58,6 @@ private:
     // "c/n" of the chosen level.
     static std::string Progress();
 
-    engine::Action<>::Token pictureToken_ = 0;
-    engine::Action<>::Token spellingToken_ = 0;
-    engine::Action<>::Token textToken_ = 0;
+    // The shown quiz's answer channel, ended on hide and with the component.
+    engine::Subscription levelDetail_;
 };

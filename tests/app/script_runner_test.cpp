@@ -114,6 +114,7 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
         {{"expect-text Letters/First/Label B"}, "script line 1 (expect-text Letters/First/Label B): "
                                                  "Letters/First/Label shows 'A', not 'B'"},
         {{"expect-shown Field"}, "script line 1 (expect-shown Field): Field is not shown"},
+        {{"expect-hidden Probe"}, "script line 1 (expect-hidden Probe): Probe is shown"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner fresh{*game.scene, frames};

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "economy/redeem_screen.h"
 #include "platform/engine/log.h"
 #include "platform/services/form_encoder.h"
 #include "redeem_helpers.h"
+#include "startup/cloud_save.h"
 
 namespace {
 
@@ -287,6 +290,54 @@ TEST(RedeemScreenTest, OnlyAnAnswerBeginningWithOneTakesTheMoney)
         EXPECT_TRUE(engine::Log::Contains(c.logLine) || engine::Log::ErrorContains(c.logLine));
         EXPECT_EQ(PutCount(game), saves + (c.saved ? 1 : 0));
     }
+}
+
+std::vector<headless::HttpRequest> RequestsOf(const TestGame& game, const std::string& method)
+{
+    std::vector<headless::HttpRequest> found;
+    for (const auto& request : game.platform.http.Requests()) {
+        if (request.method == method) found.push_back(request);
+    }
+    return found;
+}
+
+// No save may cross the request: the server's answer speaks of the ledger entries the game
+// holds when it is sent, so a save in flight is awaited and saves asked for meanwhile wait.
+TEST(RedeemScreenTest, TheRequestWaitsForTheSaveInFlightHoldsTheSavesAndTakesTheServersChange)
+{
+    TestGame game;
+    services::HttpResponse accepted = ScriptedHttpClient::Ok("1pending 7");
+    // The card's $5 off, and $2 of a rejected request the game had not seen yet.
+    accepted.headers = {{"Trivexa-Ledger", "3"}, {"trivexa-money-added", "-3"}};
+    game.platform.http.On("POST", kRedeemUrl, accepted);
+    OpenRedeemScreen(game, false);
+    DatabaseEntity::set_doller(5);
+    ChooseGift(game, 2);
+    game.platform.http.Hold(true);
+    CloudSave::PostAllData();
+    const int saves = PutCount(game);
+    SendMobile(game, "9876543210");
+    game.driver->Step();
+    EXPECT_EQ(PostCount(game), 0) << "a save is in flight";
+
+    game.platform.http.Hold(false);
+    game.driver->Step();
+    game.platform.http.Hold(true);
+    game.driver->Step();
+    ASSERT_EQ(PostCount(game), 1);
+    EXPECT_EQ(RequestsOf(game, "POST")[0].headers, services::HttpHeaders({{"Trivexa-Ledger", "0"}}));
+    CloudSave::PostAllData();
+    game.driver->Step();
+    EXPECT_EQ(PutCount(game), saves) << "saves wait for the answer";
+
+    game.platform.http.Hold(false);
+    game.driver->Step();
+    game.driver->Step();
+    EXPECT_FLOAT_EQ(DatabaseEntity::doller(), 2);
+    EXPECT_EQ(CloudSave::_THIS->LedgerEntry(), 3);
+    ASSERT_EQ(PutCount(game), saves + 1) << "the waiting saves go out merged";
+    EXPECT_EQ(RequestsOf(game, "PUT").back().headers, services::HttpHeaders({{"Trivexa-Ledger", "3"}}));
+    EXPECT_EQ(nlohmann::json::parse(RequestsOf(game, "PUT").back().body)["Doller"], 2);
 }
 
 } // namespace

@@ -105,6 +105,26 @@ TEST_F(HttpClientTest, LocalFileAddressReadsThePicture)
     EXPECT_EQ(response.body, picture);
 }
 
+TEST_F(HttpClientTest, LocalFileAddressPutReplacesTheFileWholeOrFailsSaying)
+{
+    DeviceTestFolder folder;
+    std::ofstream(folder.File("device 1.json")) << "{\"Coin\":1,\"old\":\"longer than the new one\"}";
+
+    HttpResponse stored = WaitFor(transfers, client.Put("file://" + folder.Path() + "/device%201.json", R"({"Coin":2})",
+                                                        "application/json"));
+    EXPECT_FALSE(stored.Failed()) << stored.error;
+    EXPECT_EQ(WaitFor(transfers, client.Get("file://" + folder.Path() + "/device%201.json")).body, R"({"Coin":2})");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"device 1.json"}) << "no temporary file left behind";
+
+    for (const std::string& url : std::vector<std::string>{"file://" + folder.Path() + "/missing/doc.json",
+                                                         "file://elsewhere/tmp/doc.json"}) {
+        HttpResponse refused = WaitFor(transfers, client.Put(url, "{}", "application/json"));
+        EXPECT_TRUE(refused.Failed()) << url;
+        EXPECT_FALSE(refused.error.empty()) << url;
+    }
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"device 1.json"});
+}
+
 TEST_F(HttpClientTest, FailuresAreReportedAsNetworkOrStatusErrors)
 {
     server.Serve("/slow", {200, "late", std::string::npos, 5000});

@@ -106,6 +106,8 @@ TEST_F(SettingsLoaderTest, BadInputIsAUsageErrorNamingTheProblem)
         {"[network]\nrequest_timeout = nan\n", {}, "--request-timeout"},
         {"", {"--safe-area-left", "-5"}, "safe area"},
         {"", {"--cloud-url", "http://cloud.test/docs"}, "--cloud-url must end in \"/\""},
+        {"", {"--cloud-url", "file:///nonexistent/players/"}, "must name an existing folder"},
+        {"", {"--cloud-url", "file://elsewhere/tmp/"}, "must name an existing folder"},
         {"", {"--server", "pictures.test"}, "--server"},
         {"", {"--store-url", "http://store.test/a b"}, "--store-url"},
         {"", {"--seed"}, "--seed"},

@@ -37,6 +37,10 @@ struct ServerSettings {
 
     bool access_log = true;
 
+    // For tests of a client's retries only: while this file exists, document PUTs answer 503
+    // and store nothing. Empty: off.
+    std::string refuse_saves_while;
+
     static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
 };
 

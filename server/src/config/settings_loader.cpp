@@ -52,6 +52,8 @@ SettingsLoader::SettingsLoader(CLI::App& app) {
     Flag(app, "--redeem-window", &ServerSettings::redeem_window_seconds, "length of the rate-limit window in seconds");
     Flag(app, "--console-dir", &ServerSettings::console_dir, "folder of the operator console's page");
     no_access_log_option_ = app.add_flag("--no-access-log", no_access_log_, "do not write the access log");
+    Flag(app, "--refuse-saves-while", &ServerSettings::refuse_saves_while,
+         "for tests only: document PUTs answer 503 while this file exists");
 }
 
 bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {

@@ -14,7 +14,7 @@ Router::Router(const ServerSettings& settings, Store& store, GiftCardValues gift
     : document_base_(settings.document_base),
       geo_path_(settings.geo_base + "/json"),
       store_(store),
-      documents_(store, SharedSecret(settings.document_secret)),
+      documents_(store, SharedSecret(settings.document_secret), settings.refuse_saves_while),
       pictures_(settings.content_dir),
       redemptions_(store, std::move(gift_cards), settings.redeem_max_per_window, settings.redeem_window_seconds),
       geo_(settings.geo_country, settings.geo_country_code),

@@ -1,5 +1,7 @@
 #include "routes/document_route.h"
 
+#include <filesystem>
+
 #include "data/record/record_json.h"
 #include "routes/document_id.h"
 #include "routes/ledger_header.h"
@@ -50,6 +52,9 @@ Response DocumentRoute::Get(const Request& request, std::string_view id) {
 }
 
 Response DocumentRoute::Put(const Request& request, std::string_view id) {
+    std::error_code absent;
+    if (!refuse_saves_while_.empty() && std::filesystem::exists(refuse_saves_while_, absent))
+        return TextResponse(request, http::status::service_unavailable, "saves refused for a test\n");
     DBEntity record;
     std::string error;
     if (!RecordJson::Read(request.body(), record, error))

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/subscription.h"
+
 namespace engine {
 
 // A channel of handlers without result: subscribing appends, unsubscribing removes, raising
@@ -18,6 +20,12 @@ public:
     {
         handlers_.emplace_back(++lastToken_, std::move(handler));
         return lastToken_;
+    }
+    // Subscribes for as long as the returned subscription lives.
+    [[nodiscard]] Subscription Connect(Handler handler)
+    {
+        Token token = Subscribe(std::move(handler));
+        return Subscription([this, token] { Unsubscribe(token); });
     }
     void Unsubscribe(Token token)
     {
