@@ -141,8 +141,8 @@ wait "$game_pid" || fail "few seconds: $(tail -5 few.log)"
 [ "$(grep -c "HTTP/1.1 503" few.log)" -ge 1 ] || fail "no save was refused"
 
 echo "== killed right after an accepted redemption: the money goes once"
-# $3 on the stored record, as if converted from coins.
-record=$(admin show "$(cat game/device-id)" | sed 's/"Doller":[^,}]*/"Doller":3/')
+# $3 on the stored record (the first line of admin show), as if converted from coins.
+record=$(admin show "$(cat game/device-id)" | sed -n 1p | sed 's/"Doller":[^,}]*/"Doller":3/')
 http PUT "/players/$(cat game/device-id).json" application/json "$record" | head -1 | grep -q 204 || fail "cannot store \$3"
 printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait 600\nquit\n' "$(redeem 1)" > killed.txt
 play killed &
