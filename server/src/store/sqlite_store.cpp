@@ -5,7 +5,6 @@
 #include <chrono>
 #include <ctime>
 #include <limits>
-#include <optional>
 #include <unordered_map>
 
 #include "store/record_balance.h"
@@ -67,7 +66,6 @@ constexpr const char* kRedemptionColumns =
     "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at, "
     "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
     "FROM redemptions ";
-
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
