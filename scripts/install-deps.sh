@@ -11,6 +11,7 @@ packages=(
   postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time
   desktop-file-utils dpkg-dev
   clang libclang-rt-dev
+  nodejs npm chromium
 )
 
 sudo_cmd=()

@@ -9,16 +9,18 @@ namespace trivexa::server {
 ServerInstance::~ServerInstance() { Stop(); }
 
 Status ServerInstance::Start(const ServerSettings& settings) {
-    GiftCardValues gift_cards;
+    RedeemEntity redeem_settings;
     std::string error;
-    if (!GiftCardValues::Load(settings.redeem_settings, &gift_cards, error)) return Status::InvalidArgument(error);
+    if (!GiftCardValues::ReadSettings(settings.redeem_settings, &redeem_settings, error))
+        return Status::InvalidArgument(error);
     Status status = StoreFactory::Open(settings, &store_);
     if (!status.ok()) return status;
     // As many store threads as PostgreSQL connections, so no store thread waits for one.
     int threads = settings.threads > 0 ? settings.threads
                                        : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     executor_ = std::make_unique<StoreExecutor>(threads);
-    router_ = std::make_unique<Router>(settings, *store_, *executor_, std::move(gift_cards));
+    router_ = std::make_unique<Router>(settings, *store_, *executor_, GiftCardValues::FromSettings(redeem_settings),
+                                       EarningLimits(redeem_settings));
     http_ = std::make_unique<HttpServer>(*router_, AccessLog(settings.access_log), settings);
     status = http_->Start(settings.listen_host, settings.listen_port);
     if (!status.ok()) Stop();

@@ -128,10 +128,16 @@ TEST_P(ServerBinaryTest, AdminListsDecidesAndShows) {
     EXPECT_NE(approved.find("1\tapproved\tdev1"), std::string::npos) << approved;
     EXPECT_EQ(approved.find("dev2"), std::string::npos);
 
-    EXPECT_EQ(Admin({"show", "dev1"}), "{\"Doller\":15}\n") << "approved: the debit stays";
-    EXPECT_EQ(Admin({"show", "dev2"}), "{\"Doller\":20}\n") << "rejected: the value is back";
+    EXPECT_EQ(Admin({"show", "dev2"}).substr(0, 14), "{\"Doller\":20}\n") << "rejected: the value is back";
     EXPECT_EQ(Admin({"ledger", "dev2"}), "dev2\t1\t-5\t15\tredeemed\t2\ndev2\t2\t5\t20\trejected\t2\n");
     EXPECT_EQ(Admin({"ledger"}).find("dev1\t1\t-5\t15\tredeemed\t1\n"), 0u);
+    std::string shown = Admin({"show", "dev1"});
+    EXPECT_TRUE(shown.starts_with("{\"Doller\":15}\n")) << "approved: the debit stays\n" << shown;
+    EXPECT_NE(shown.find("balance history (time, Doller, source):\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\t20\tsave\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\t15\tredeemed\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("decisions (request, state, time, from):\n1\tapproved\t"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\tcommand line\n"), std::string::npos) << shown;
     Admin({"show", "nobody"}, 1);
     Admin({"show", "../etc"}, 2);
 }

@@ -64,6 +64,9 @@ country = "Peru"
 [redemption]
 max_per_window = 7
 window_seconds = 60
+[admin]
+token = "from-file-token"
+console_dir = "/opt/console"
 )";
     ServerSettings settings;
     std::string error;
@@ -84,7 +87,21 @@ window_seconds = 60
     EXPECT_EQ(settings.redeem_window_seconds, 60);
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(settings.content_dir) / "QuizGame"))
         << "an unset folder is the shipped one: " << settings.content_dir;
+    EXPECT_EQ(settings.admin_token, "from-file-token");
+    EXPECT_EQ(settings.console_dir, "/opt/console");
     std::filesystem::remove(path);
+}
+
+TEST(SettingsLoader, AdminTokenComesFromTheEnvironmentNeverAFlag) {
+    ServerSettings settings;
+    std::string error;
+    ASSERT_TRUE(Load({}, &settings, error));
+    EXPECT_TRUE(settings.admin_token.empty()) << "no console unless asked for";
+    ::setenv("TRIVEXA_ADMIN_TOKEN", "from-env", 1);
+    EXPECT_TRUE(Load({}, &settings, error));
+    ::unsetenv("TRIVEXA_ADMIN_TOKEN");
+    EXPECT_EQ(settings.admin_token, "from-env");
+    EXPECT_THROW(Load({"--admin-token", "x"}, &settings, error), CLI::ParseError);
 }
 
 TEST(SettingsLoader, BrokenFileAndBadBaseAreRefused) {

@@ -135,10 +135,10 @@ TEST_P(StoreTest, OnePendingPerDeviceAndDecisionsFreeTheDevice) {
     EXPECT_TRUE(store_->SubmitRedemption(&second, AllowAll()).IsRefused());
     EXPECT_TRUE(store_->SubmitRedemption(&other, AllowAll()).ok());
 
-    ASSERT_TRUE(store_->DecideRedemption(first.id, Redemption::kApproved).ok());
-    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected).IsNotFound()) << "decided once only";
-    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kPending).IsInvalidArgument());
-    EXPECT_TRUE(store_->DecideRedemption(9999, Redemption::kApproved).IsNotFound());
+    ASSERT_TRUE(store_->DecideRedemption(first.id, Redemption::kApproved, "test").ok());
+    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected, "test").IsNotFound()) << "decided once only";
+    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kPending, "test").IsInvalidArgument());
+    EXPECT_TRUE(store_->DecideRedemption(9999, Redemption::kApproved, "test").IsNotFound());
     EXPECT_TRUE(store_->SubmitRedemption(&second, AllowAll()).ok());
 
     std::map<int, std::int64_t> counts;
@@ -153,7 +153,7 @@ TEST_P(StoreTest, RequestsPerWindowAreLimited) {
     for (int i = 0; i < 2; ++i) {
         Redemption request = Request("dev1");
         ASSERT_TRUE(store_->SubmitRedemption(&request, AllowAll(2)).ok());
-        ASSERT_TRUE(store_->DecideRedemption(request.id, Redemption::kRejected).ok());
+        ASSERT_TRUE(store_->DecideRedemption(request.id, Redemption::kRejected, "test").ok());
     }
     Redemption third = Request("dev1");
     Status status = store_->SubmitRedemption(&third, AllowAll(2));
@@ -192,13 +192,13 @@ TEST_P(StoreTest, AcceptedRequestIsPaidOnceAndARejectionGivesItBackOnce) {
     ASSERT_TRUE(store_->SubmitRedemption(&paid, AllowAll()).ok());
     EXPECT_EQ(paid.ledger_entry, 1);
     EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), 7);
-    ASSERT_TRUE(store_->DecideRedemption(paid.id, Redemption::kApproved).ok());
+    ASSERT_TRUE(store_->DecideRedemption(paid.id, Redemption::kApproved, "test").ok());
     EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), 7) << "approving moves no money";
 
     ASSERT_TRUE(store_->SubmitRedemption(&rejected, AllowAll()).ok());
     EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), 2);
-    ASSERT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected).ok());
-    EXPECT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected).IsNotFound());
+    ASSERT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected, "test").ok());
+    EXPECT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected, "test").IsNotFound());
     EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), 7);
 
     std::string document;
@@ -225,7 +225,7 @@ TEST_P(StoreTest, AStaleCopyGetsTheLedgerEntriesItLacks) {
     ASSERT_TRUE(store_->Put("dev1", R"({"Doller":12})").ok());
     Redemption rejected = Request("dev1", 5), pending = Request("dev1", 2);
     ASSERT_TRUE(store_->SubmitRedemption(&rejected, AllowAll()).ok());        // entry 1: -5
-    ASSERT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected).ok());  // entry 2: +5
+    ASSERT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected, "test").ok());  // entry 2: +5
     ASSERT_TRUE(store_->SubmitRedemption(&pending, AllowAll()).ok());         // entry 3: -2
 
     struct Case { std::optional<std::int64_t> seen; double stored; std::int64_t added; };
@@ -233,7 +233,7 @@ TEST_P(StoreTest, AStaleCopyGetsTheLedgerEntriesItLacks) {
     const Case cases[] = {{0, 10, -2}, {1, 15, 3}, {2, 10, -2}, {3, 12, 0}, {std::nullopt, 12, 0}, {99, 12, 0}};
     for (const Case& c : cases) {
         LedgerCatchUp catch_up;
-        ASSERT_TRUE(store_->PutAfterLedger("dev1", R"({"Doller":12})", c.seen, &catch_up).ok());
+        ASSERT_TRUE(store_->PutAfterLedger("dev1", R"({"Doller":12})", 12, c.seen, &catch_up).ok());
         EXPECT_EQ(catch_up.last_entry, 3);
         EXPECT_EQ(catch_up.added, c.added) << c.seen.value_or(-1);
         EXPECT_DOUBLE_EQ(StoredBalance(*store_, "dev1"), c.stored) << c.seen.value_or(-1);
@@ -260,8 +260,8 @@ TEST_P(StoreTest, DebitsOfManyDevicesAtOnceEachLandOnce) {
                 Redemption request = Request(device, 5);
                 ASSERT_TRUE(store_->SubmitRedemption(&request, AllowAll(100)).ok());
                 LedgerCatchUp catch_up;
-                ASSERT_TRUE(store_->PutAfterLedger(device, R"({"Doller":30})", 0, &catch_up).ok());
-                ASSERT_TRUE(store_->DecideRedemption(request.id, i == 1 ? Redemption::kRejected : Redemption::kApproved).ok());
+                ASSERT_TRUE(store_->PutAfterLedger(device, R"({"Doller":30})", 30, 0, &catch_up).ok());
+                ASSERT_TRUE(store_->DecideRedemption(request.id, i == 1 ? Redemption::kRejected : Redemption::kApproved, "test").ok());
             }
         });
     for (auto& c : clients) c.join();
@@ -278,6 +278,74 @@ TEST_P(StoreTest, DocumentsSurviveReopening) {
     std::string document;
     ASSERT_TRUE(store_->Get("dev1", &document).ok());
     EXPECT_EQ(document, R"({"Coin":7})");
+}
+
+TEST_P(StoreTest, BalanceHistoryKeepsEveryChangeOfTheStoredBalance) {
+    auto save = [&](const std::string& device, float doller, std::optional<std::int64_t> seen = std::nullopt) {
+        LedgerCatchUp catch_up;
+        std::string document = "{\"Doller\":" + std::to_string(doller) + "}";
+        ASSERT_TRUE(store_->PutAfterLedger(device, document, doller, seen, &catch_up).ok());
+    };
+    save("dev1", 0);
+    save("dev1", 0);  // unchanged: no row
+    save("dev2", 7);
+    save("dev1", 20);
+    Redemption rejected = Request("dev1", 5), pending = Request("dev1", 5);
+    ASSERT_TRUE(store_->SubmitRedemption(&rejected, AllowAll()).ok());                       // 15, entry 1
+    ASSERT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected, "test").ok());  // 20, entry 2
+    ASSERT_TRUE(store_->SubmitRedemption(&pending, AllowAll()).ok());                        // 15, entry 3
+    save("dev1", 20, 2);  // a copy from before the last debit is stored as 15: nothing new
+    save("dev1", 25, 2);  // one that converted coins meanwhile adds its 5 to the 15
+    save("dev1", 0.1f);   // a float balance comes back as it went in
+    ASSERT_TRUE(store_->Put("dev1", R"({"Doller":99})").ok()) << "a plain Put is a tool's, outside the history";
+
+    std::vector<BalanceChange> history;
+    ASSERT_TRUE(store_->ListBalanceHistory("dev1", &history).ok());
+    std::vector<std::pair<double, std::string>> seen;
+    for (const auto& change : history) seen.emplace_back(change.doller, change.source);
+    EXPECT_EQ(seen, (std::vector<std::pair<double, std::string>>{{0, "save"},
+                                                                  {20, "save"},
+                                                                  {15, "redeemed"},
+                                                                  {20, "rejected"},
+                                                                  {15, "redeemed"},
+                                                                  {20, "save"},
+                                                                  {static_cast<double>(0.1f), "save"}}));
+    EXPECT_GT(history.front().at, 0);
+    ASSERT_TRUE(store_->ListBalanceHistory("dev2", &history).ok());
+    EXPECT_EQ(history.size(), 1u);
+    ASSERT_TRUE(store_->ListBalanceHistory("nobody", &history).ok());
+    EXPECT_TRUE(history.empty());
+}
+
+TEST_P(StoreTest, DecisionsAreAuditedWithTheirAddress) {
+    ASSERT_TRUE(store_->Put("dev1", "{}").ok());
+    ASSERT_TRUE(store_->Put("dev2", "{}").ok());
+    Redemption first = Request("dev1"), other = Request("dev2");
+    ASSERT_TRUE(store_->SubmitRedemption(&first, AllowAll()).ok());
+    ASSERT_TRUE(store_->SubmitRedemption(&other, AllowAll()).ok());
+    ASSERT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected, "192.0.2.7").ok());
+    Redemption second = Request("dev1");
+    ASSERT_TRUE(store_->SubmitRedemption(&second, AllowAll()).ok());
+    ASSERT_TRUE(store_->DecideRedemption(second.id, Redemption::kApproved, AuditEntry::kCommandLine).ok());
+    EXPECT_TRUE(store_->DecideRedemption(second.id, Redemption::kRejected, "192.0.2.8").IsNotFound());
+
+    std::vector<AuditEntry> audit;
+    ASSERT_TRUE(store_->ListAudit("dev1", &audit).ok());
+    ASSERT_EQ(audit.size(), 2u) << "a refused decision leaves no row";
+    EXPECT_EQ(audit[0].redemption_id, first.id);
+    EXPECT_EQ(audit[0].state, Redemption::kRejected);
+    EXPECT_EQ(audit[0].address, "192.0.2.7");
+    EXPECT_GT(audit[0].at, 0);
+    EXPECT_EQ(audit[1].redemption_id, second.id);
+    EXPECT_EQ(audit[1].address, "command line");
+    ASSERT_TRUE(store_->ListAudit("dev2", &audit).ok());
+    EXPECT_TRUE(audit.empty());
+
+    std::vector<Redemption> listed;
+    ASSERT_TRUE(store_->ListRedemptions(std::nullopt, &listed).ok());
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_GE(listed[0].decided_at, listed[0].created_at);
+    EXPECT_EQ(listed[1].decided_at, 0) << "still pending";
 }
 
 INSTANTIATE_FOR_BOTH_STORES(StoreTest);

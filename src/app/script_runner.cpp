@@ -147,6 +147,7 @@ std::string ScriptRunner::RunStep(const std::string& line)
         return driver_.Screenshot(Trim(rest), error) ? std::string{} : error;
     }
     if (verb == "expect-shown") return ExpectShown(Trim(rest));
+    if (verb == "expect-hidden") return ExpectHidden(Trim(rest));
     if (verb == "expect-text") {
         std::string path = TakeWord(rest);
         return ExpectText(path, Trim(rest));
@@ -225,6 +226,13 @@ std::string ScriptRunner::ExpectShown(const std::string& path)
     engine::Node* node = scene_.Root().Find(path);
     if (!node) return "no node " + path;
     return node->IsShown() ? std::string{} : path + " is not shown";
+}
+
+std::string ScriptRunner::ExpectHidden(const std::string& path)
+{
+    engine::Node* node = scene_.Root().Find(path);
+    if (!node) return "no node " + path;
+    return node->IsShown() ? path + " is shown" : std::string{};
 }
 
 std::string ScriptRunner::ExpectText(const std::string& path, const std::string& text)

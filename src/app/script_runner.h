@@ -44,6 +44,7 @@ private:
     std::string Wait(double seconds);
     std::string WaitLog(const std::string& text, double seconds);
     std::string ExpectShown(const std::string& path);
+    std::string ExpectHidden(const std::string& path);
     std::string ExpectText(const std::string& path, const std::string& text);
     std::string Drag(const std::string& arguments);
     std::string ExpectApart(const std::string& first, const std::string& second);

@@ -28,6 +28,25 @@ std::string ErrorText(const services::HttpResponse& response)
     return "HTTP status " + std::to_string(response.status);
 }
 
+// A file:// store keeps no "null" answers: a document file that is not there yet is the
+// same as a store that has no record for this device.
+bool IsMissingLocalDocument(const std::string& url, const services::HttpResponse& response)
+{
+    const std::string scheme = "file://";
+    if (!response.networkError || url.rfind(scheme, 0) != 0) return false;
+    std::string path = url.substr(scheme.size());
+    if (path.rfind("localhost/", 0) == 0) path.erase(0, std::string("localhost").size());
+    return !services::ServiceLocator::Get().files->Exists(path);
+}
+
+services::HttpResponse NoRecordAnswer()
+{
+    services::HttpResponse answer;
+    answer.status = 200;
+    answer.body = "null";
+    return answer;
+}
+
 std::optional<std::int64_t> WholeNumber(const std::optional<std::string>& text)
 {
     if (!text) return std::nullopt;
@@ -85,6 +104,7 @@ engine::Routine CloudSave::GetData()
 {
     auto request = services::ServiceLocator::Get().http->Get(DocumentUrl());
     services::HttpResponse response = co_await request;
+    if (IsMissingLocalDocument(DocumentUrl(), response)) response = NoRecordAnswer();
     if (response.Failed()) {
         engine::Log::Error(ErrorText(response));
         loadState_ = LoadState::Failed;

@@ -160,6 +160,7 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
         {{"drag Field 0 0 1 1 1"}, "script line 1 (drag Field 0 0 1 1 1): Field is not shown"},
         {{"expect-apart Letters Field"}, "script line 1 (expect-apart Letters Field): Field is not shown"},
         {{"expect-apart Letters Nowhere"}, "script line 1 (expect-apart Letters Nowhere): no node Nowhere"},
+        {{"expect-hidden Probe"}, "script line 1 (expect-hidden Probe): Probe is shown"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner fresh{*game.scene, frames};

@@ -15,6 +15,25 @@ void PrintRedemption(const Redemption& r, std::ostream& out) {
         << r.currency << ' ' << r.currency_type << '\t' << r.payment_type << '\t' << r.created_at << '\n';
 }
 
+// The document, then the balance history and the decisions on the device's requests.
+Status PrintPlayer(Store& store, const std::string& device, std::ostream& out) {
+    std::string document;
+    std::vector<BalanceChange> history;
+    std::vector<AuditEntry> audit;
+    Status status = store.Get(device, &document);
+    if (status.ok()) status = store.ListBalanceHistory(device, &history);
+    if (status.ok()) status = store.ListAudit(device, &audit);
+    if (!status.ok()) return status;
+    out << document << "\n";
+    out << "balance history (time, Doller, source):\n";
+    for (const auto& change : history) out << change.at << '\t' << change.doller << '\t' << change.source << '\n';
+    out << "decisions (request, state, time, from):\n";
+    for (const auto& entry : audit)
+        out << entry.redemption_id << '\t' << StateName(entry.state) << '\t' << entry.at << '\t' << entry.address
+            << '\n';
+    return Status::OK();
+}
+
 // device, entry, amount, balance after, reason, request id
 void PrintLedgerEntry(const LedgerEntry& e, std::ostream& out) {
     out << e.android_id << '\t' << e.entry << '\t' << e.amount << '\t' << e.balance << '\t' << e.reason << '\t'
@@ -41,7 +60,7 @@ AdminCommand::AdminCommand(CLI::App& app) {
     approve_->add_option("id", request_id_, "request id")->required();
     reject_ = admin_->add_subcommand("reject", "reject a pending redemption request and give its value back");
     reject_->add_option("id", request_id_, "request id")->required();
-    show_ = admin_->add_subcommand("show", "print a player's document");
+    show_ = admin_->add_subcommand("show", "print a player's document, balance history and decisions");
     show_->add_option("device", device_id_, "device id")->required();
     ledger_ = admin_->add_subcommand("ledger", "list the server's changes to stored balances (device, entry, amount, "
                                                "balance after, reason, request id)");
@@ -62,12 +81,11 @@ int AdminCommand::Run(const ServerSettings& settings, std::ostream& out, std::os
         status = store->ListRedemptions(StateFilter(state_), &requests);
         for (const auto& r : requests) PrintRedemption(r, out);
     } else if (status.ok() && (approve_->parsed() || reject_->parsed())) {
-        status = store->DecideRedemption(request_id_, approve_->parsed() ? Redemption::kApproved : Redemption::kRejected);
+        status = store->DecideRedemption(request_id_, approve_->parsed() ? Redemption::kApproved : Redemption::kRejected,
+                                         AuditEntry::kCommandLine);
         if (status.ok()) out << "request " << request_id_ << (approve_->parsed() ? " approved\n" : " rejected\n");
     } else if (status.ok() && show_->parsed()) {
-        std::string document;
-        status = store->Get(device_id_, &document);
-        if (status.ok()) out << document << "\n";
+        status = PrintPlayer(*store, device_id_, out);
     } else if (status.ok() && ledger_->parsed()) {
         std::vector<LedgerEntry> entries;
         status = store->ListLedger(device_id_, &entries);

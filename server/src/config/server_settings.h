@@ -35,8 +35,18 @@ struct ServerSettings {
     int redeem_max_per_window = 3;
     std::int64_t redeem_window_seconds = 3600;
 
+    // Empty: the operator console is off and every path below /admin/ answers 404. Otherwise its
+    // API wants "Authorization: Bearer <token>".
+    std::string admin_token;
+    // The console's page, style sheet and script.
+    std::string console_dir;  // empty: the installed share folder's "console"
+
     bool access_log = true;
     std::string log_level = "info";  // error, warn, info or debug
+
+    // For tests of a client's retries only: while this file exists, document PUTs answer 503
+    // and store nothing. Empty: off.
+    std::string refuse_saves_while;
 
     static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
 };

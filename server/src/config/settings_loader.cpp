@@ -30,6 +30,7 @@ else $XDG_DATA_HOME/trivexa-server;
 content and redemption settings from $TRIVEXA_CONTENT_DIR and $TRIVEXA_ASSETS_DIR, else the installed
 share folder.
 Exit status: 0 success, 1 failure at run time, 2 bad usage.
+  [admin]      token = ""   (or env TRIVEXA_ADMIN_TOKEN; empty: no console)   console_dir = "/usr/share/trivexa/console"
 
 Admin commands (same store flags): admin list [--state pending|approved|rejected|all],
   admin approve ID, admin reject ID, admin show DEVICE_ID)";
@@ -79,8 +80,11 @@ SettingsLoader::SettingsLoader(CLI::App& app) {
     Flag(app, "--redeem-settings", &ServerSettings::redeem_settings, "redemption settings JSON with the gift-card values");
     Flag(app, "--redeem-limit", &ServerSettings::redeem_max_per_window, "redemption requests a device may make per window");
     Flag(app, "--redeem-window", &ServerSettings::redeem_window_seconds, "length of the rate-limit window in seconds");
+    Flag(app, "--console-dir", &ServerSettings::console_dir, "folder of the operator console's page");
     no_access_log_option_ = app.add_flag("--no-access-log", no_access_log_, "do not write the access log");
     Flag(app, "--log-level", &ServerSettings::log_level, "error, warn, info or debug");
+    Flag(app, "--refuse-saves-while", &ServerSettings::refuse_saves_while,
+         "for tests only: document PUTs answer 503 while this file exists");
 }
 
 bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
@@ -93,6 +97,7 @@ bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
     if (no_access_log_option_->count() > 0) settings.access_log = false;
     // Not a flag: a secret on the command line would show in the process list.
     if (const char* secret = std::getenv("TRIVEXA_DOCUMENT_SECRET"); secret && *secret) settings.document_secret = secret;
+    if (const char* token = std::getenv("TRIVEXA_ADMIN_TOKEN"); token && *token) settings.admin_token = token;
     if (!settings.document_base.starts_with('/') || !settings.document_base.ends_with('/')) {
         error = "document base must start and end with /";
         return false;
@@ -120,6 +125,11 @@ bool SettingsLoader::FillInstalledFolders(ServerSettings* settings, std::string&
         std::string assets = ShareFolder::Find("assets", "", "TRIVEXA_ASSETS_DIR", error);
         if (assets.empty()) return false;
         settings->redeem_settings = assets + "/redeem_settings.json";
+    }
+    if (settings->console_dir.empty()) {
+        // Only the console's page needs it, so a server without one still starts.
+        std::string no_console;
+        settings->console_dir = ShareFolder::Find("console", "", "TRIVEXA_CONSOLE_DIR", no_console, "server/console");
     }
     return true;
 }
@@ -177,6 +187,8 @@ bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std:
     Take(file["redemption"]["settings"], out->redeem_settings);
     if (auto limit = file["redemption"]["max_per_window"].value<int>()) out->redeem_max_per_window = *limit;
     if (auto window = file["redemption"]["window_seconds"].value<std::int64_t>()) out->redeem_window_seconds = *window;
+    Take(file["admin"]["token"], out->admin_token);
+    Take(file["admin"]["console_dir"], out->console_dir);
     return true;
 }
 

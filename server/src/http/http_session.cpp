@@ -95,7 +95,7 @@ void HttpSession::OnRead(beast::error_code error) {
         return Answer(std::move(response));
     }
     // Store routes answer from a store thread: the answer comes back to this connection's thread.
-    server_.router().Handle(request, &route_, [self = shared_from_this()](Response response) {
+    server_.router().Handle(request, remote_, &route_, [self = shared_from_this()](Response response) {
         asio::dispatch(self->stream_.get_executor(),
                        [self, response = std::move(response)]() mutable { self->Answer(std::move(response)); });
     });

@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::string_view kPicturePrefix = "/Games_and_Apps/trivexa/QuizGame/";
 constexpr std::string_view kRedemptionPath = "/Games_and_Apps/trivexa/database.php";
+constexpr std::string_view kAdminPrefix = "/admin/";
 
 // The operator's pages answer GET and HEAD; the session leaves out the body of a HEAD answer.
 bool IsRead(const Request& request) {
@@ -20,17 +21,19 @@ Response ReadOnlyPage(const Request& request) {
 
 } // namespace
 
-Router::Router(const ServerSettings& settings, Store& store, StoreExecutor& executor, GiftCardValues gift_cards)
+Router::Router(const ServerSettings& settings, Store& store, StoreExecutor& executor, GiftCardValues gift_cards,
+               EarningLimits limits)
     : document_base_(settings.document_base),
       geo_path_(settings.geo_base + "/json"),
       store_(store),
       executor_(executor),
-      documents_(store, executor, SharedSecret(settings.document_secret)),
+      documents_(store, executor, SharedSecret(settings.document_secret), settings.refuse_saves_while),
       pictures_(settings.content_dir),
       redemptions_(store, std::move(gift_cards), settings.redeem_max_per_window, settings.redeem_window_seconds),
-      geo_(settings.geo_country, settings.geo_country_code) {}
+      geo_(settings.geo_country, settings.geo_country_code),
+      admin_(settings.admin_token, ConsoleFiles(settings.console_dir), AdminApi(store, RedemptionHints(limits))) {}
 
-void Router::Handle(const Request& request, std::string* route, Responder respond) {
+void Router::Handle(const Request& request, std::string_view remote, std::string* route, Responder respond) {
     std::string_view target = request.target();
     std::string_view path = target.substr(0, target.find('?'));
 
@@ -68,6 +71,12 @@ void Router::Handle(const Request& request, std::string* route, Responder respon
         *route = "metrics";
         if (!IsRead(request)) return respond(ReadOnlyPage(request));
         return OnStoreThread([this, &request] { return MetricsPage(request); }, std::move(respond));
+    }
+    if (path.starts_with(kAdminPrefix)) {
+        *route = "admin";
+        return OnStoreThread([this, &request, target, remote = std::string(remote)] {
+            return admin_.Handle(request, target, remote);
+        }, std::move(respond));
     }
     *route = "other";
     respond(TextResponse(request, http::status::not_found, "not found\n"));

@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "admin/earning_limits.h"
 #include "config/server_settings.h"
 #include "http/http_types.h"
 #include "http/metrics.h"
 #include "redemption/gift_card_values.h"
+#include "routes/admin_route.h"
 #include "routes/document_route.h"
 #include "routes/geo_route.h"
 #include "routes/picture_route.h"
@@ -21,12 +23,13 @@ class Router {
 public:
     using Responder = std::function<void(Response)>;
 
-    Router(const ServerSettings& settings, Store& store, StoreExecutor& executor, GiftCardValues gift_cards);
+    Router(const ServerSettings& settings, Store& store, StoreExecutor& executor, GiftCardValues gift_cards,
+           EarningLimits limits);
 
-    // `route` receives the route's name for the metrics before `respond` is called. Routes that
-    // need no store answer at once, on the calling thread; the others answer from a store
-    // thread, so `request` must outlive the call of `respond`.
-    void Handle(const Request& request, std::string* route, Responder respond);
+    // `remote` is the client's address; `route` receives the route's name for the metrics before
+    // `respond` is called. Routes that need no store answer at once, on the calling thread; the
+    // others answer from a store thread, so `request` must outlive the call of `respond`.
+    void Handle(const Request& request, std::string_view remote, std::string* route, Responder respond);
     Metrics& metrics() { return metrics_; }
 
 private:
@@ -43,6 +46,7 @@ private:
     PictureRoute pictures_;
     RedemptionRoute redemptions_;
     GeoRoute geo_;
+    AdminRoute admin_;
     Metrics metrics_;
 };
 

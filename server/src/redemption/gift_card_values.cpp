@@ -8,7 +8,7 @@
 
 namespace trivexa::server {
 
-bool GiftCardValues::Load(const std::string& path, GiftCardValues* out, std::string& error) {
+bool GiftCardValues::ReadSettings(const std::string& path, RedeemEntity* out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read redemption settings " + path;
@@ -21,9 +21,13 @@ bool GiftCardValues::Load(const std::string& path, GiftCardValues* out, std::str
         error = path + ": " + error;
         return false;
     }
-    *out = GiftCardValues(settings.voucherRuppesList.value_or(std::vector<int>{}),
-                          settings.voucherdollerList.value_or(std::vector<int>{}));
+    *out = settings;
     return true;
+}
+
+GiftCardValues GiftCardValues::FromSettings(const RedeemEntity& settings) {
+    return GiftCardValues(settings.voucherRuppesList.value_or(std::vector<int>{}),
+                          settings.voucherdollerList.value_or(std::vector<int>{}));
 }
 
 bool GiftCardValues::Offers(bool is_indian, int value) const {

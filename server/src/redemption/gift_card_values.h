@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/record/redeem_entity.h"
+
 namespace trivexa::server {
 
 // The gift-card values a redemption may ask for, per region, from the shipped redemption settings.
@@ -13,7 +15,8 @@ public:
         : rupees_(std::move(rupees)), dollars_(std::move(dollars)) {}
 
     // Reads the redemption settings file; false with a reason when it is missing or broken.
-    static bool Load(const std::string& path, GiftCardValues* out, std::string& error);
+    static bool ReadSettings(const std::string& path, RedeemEntity* out, std::string& error);
+    static GiftCardValues FromSettings(const RedeemEntity& settings);
 
     bool Offers(bool is_indian, int value) const;
 

@@ -1,5 +1,7 @@
 #include "routes/document_route.h"
 
+#include <filesystem>
+
 #include "data/record/record_json.h"
 #include "log/server_log.h"
 #include "routes/document_id.h"
@@ -61,6 +63,9 @@ Response DocumentRoute::Get(const Request& request, std::string_view id) {
 // The record is read here, on the connection's thread; the store thread only queues the write,
 // and the writer's answer goes straight back to the connection.
 void DocumentRoute::Put(const Request& request, std::string_view id, Responder respond) {
+    std::error_code absent;
+    if (!refuse_saves_while_.empty() && std::filesystem::exists(refuse_saves_while_, absent))
+        return respond(TextResponse(request, http::status::service_unavailable, "saves refused for a test\n"));
     DBEntity record;
     std::string error;
     if (!RecordJson::Read(request.body(), record, error))
@@ -69,8 +74,8 @@ void DocumentRoute::Put(const Request& request, std::string_view id, Responder r
     if (!LedgerHeader::Read(request, &seen))
         return respond(TextResponse(request, http::status::bad_request, "Trivexa-Ledger must be a whole number\n"));
     // A record that lacks some of the server's own balance changes gets them before it is stored.
-    executor_.Post([this, &request, id, seen, respond = std::move(respond)] {
-        store_.PutAfterLedgerAsync(std::string(id), request.body(), seen,
+    executor_.Post([this, &request, id, seen, doller = record.Doller, respond = std::move(respond)] {
+        store_.PutAfterLedgerAsync(std::string(id), request.body(), doller, seen,
                                    [&request, respond](Status status, const LedgerCatchUp& catch_up) {
                                        if (!status.ok()) return respond(StoreFailure(request, status));
                                        Response response(http::status::no_content, request.version());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "http/http_types.h"
@@ -18,8 +19,10 @@ class DocumentRoute {
 public:
     using Responder = std::function<void(Response)>;
 
-    DocumentRoute(Store& store, StoreExecutor& executor, SharedSecret secret)
-        : store_(store), executor_(executor), secret_(std::move(secret)) {}
+    // While `refuse_saves_while` names a file that exists, PUTs answer 503 (for tests of retries).
+    DocumentRoute(Store& store, StoreExecutor& executor, SharedSecret secret, std::string refuse_saves_while = {})
+        : store_(store), executor_(executor), secret_(std::move(secret)),
+          refuse_saves_while_(std::move(refuse_saves_while)) {}
 
     // `request` must outlive the call of `respond`.
     void Handle(const Request& request, std::string_view file_name, Responder respond);
@@ -33,6 +36,7 @@ private:
     Store& store_;
     StoreExecutor& executor_;
     SharedSecret secret_;
+    std::string refuse_saves_while_;
 };
 
 } // namespace trivexa::server

@@ -43,7 +43,30 @@ CREATE TABLE IF NOT EXISTS money_ledger (
   UNIQUE (android_id, entry)
 );
 CREATE INDEX IF NOT EXISTS money_ledger_by_redemption ON money_ledger (redemption_id);
+CREATE TABLE IF NOT EXISTS redemption_audit (
+  id BIGSERIAL PRIMARY KEY,
+  redemption_id BIGINT NOT NULL,
+  at BIGINT NOT NULL,
+  state INTEGER NOT NULL,
+  address TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS redemption_audit_by_request ON redemption_audit (redemption_id);
+CREATE TABLE IF NOT EXISTS balance_history (
+  id BIGSERIAL PRIMARY KEY,
+  android_id TEXT NOT NULL,
+  at BIGINT NOT NULL,
+  doller DOUBLE PRECISION NOT NULL,
+  source TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS balance_history_by_device ON balance_history (android_id, id);
 )sql";
+
+// Seventeen digits carry a double through text and back unchanged.
+std::string DoubleText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -148,6 +171,17 @@ Status ReadCatchUp(PostgresStore::Connection& db, const std::string& id, std::in
     return Status::OK();
 }
 
+// Appends to the balance history unless the last balance there is the same (within a float's
+// noise), in the caller's transaction: every change of a stored `Doller` comes through here.
+Status AppendBalance(PostgresStore::Connection& db, std::string_view device, double doller, std::string_view source) {
+    return db.Query("INSERT INTO balance_history (android_id, at, doller, source) "
+                    "SELECT $1::text, $2::bigint, $3::double precision, $4::text WHERE NOT EXISTS (SELECT 1 FROM "
+                    "(SELECT doller FROM balance_history WHERE android_id = $1 ORDER BY id DESC LIMIT 1) last "
+                    "WHERE ABS(last.doller - $3::double precision) < 1e-6)",
+                    {std::string(device), std::to_string(Now()), DoubleText(doller), std::string(source)})
+        ->ToStatus();
+}
+
 // Adds `amount` to the device's stored balance and writes it down as the next ledger entry.
 // A device without a document still gets the entry, so the ledger stays whole.
 Status ChangeBalance(PostgresStore::Connection& db, const std::string& id, std::int64_t amount,
@@ -159,17 +193,16 @@ Status ChangeBalance(PostgresStore::Connection& db, const std::string& id, std::
         std::string body = document->Text(0, 0);
         Status status = RecordBalance::Add(&body, amount, &balance);
         if (status.ok()) status = WriteDocument(db, id, body);
+        if (status.ok()) status = AppendBalance(db, id, balance, reason);
         if (!status.ok()) return status;
     }
     LedgerCatchUp position;
     Status status = ReadCatchUp(db, id, 0, &position);
     if (!status.ok()) return status;
     *entry = position.last_entry + 1;
-    char balance_text[64];
-    std::snprintf(balance_text, sizeof balance_text, "%.17g", balance);
     return db.Query("INSERT INTO money_ledger (android_id, entry, amount, balance, redemption_id, reason, created_at) "
                     "VALUES ($1, $2, $3, $4, $5, $6, $7)",
-                    {id, std::to_string(*entry), std::to_string(amount), balance_text, std::to_string(redemption_id),
+                    {id, std::to_string(*entry), std::to_string(amount), DoubleText(balance), std::to_string(redemption_id),
                      reason, std::to_string(Now())})
         ->ToStatus();
 }
@@ -240,8 +273,8 @@ Status PostgresStore::Put(std::string_view id, std::string_view document) {
     return WithConnection([&](Connection& db) { return WriteDocument(db, std::string(id), std::string(document)); });
 }
 
-Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view document, std::optional<std::int64_t> seen,
-                                     LedgerCatchUp* out) {
+Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view document, double doller,
+                                     std::optional<std::int64_t> seen, LedgerCatchUp* out) {
     return WithConnection([&](Connection& db) {
         return InTransaction(db, [&] {
             std::string device(id), body(document);
@@ -251,6 +284,8 @@ Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view docum
             double balance = 0;
             if (status.ok() && catch_up.added != 0) status = RecordBalance::Add(&body, catch_up.added, &balance);
             if (status.ok()) status = WriteDocument(db, device, body);
+            if (status.ok())
+                status = AppendBalance(db, device, doller + static_cast<double>(catch_up.added), BalanceChange::kSave);
             if (status.ok()) *out = catch_up;
             return status;
         });
@@ -362,7 +397,8 @@ Status CreditRejected(PostgresStore::Connection& db, std::int64_t redemption_id)
     return ChangeBalance(db, debit->Text(0, 0), -debit->Int(0, 1), redemption_id, "rejected", &entry);
 }
 
-Status Decide(PostgresStore::Connection& db, std::int64_t id, int new_state) {
+// The state change, its audit row and a rejection's credit, run inside an open transaction.
+Status Decide(PostgresStore::Connection& db, std::int64_t id, int new_state, std::string_view address) {
     // The device lock comes first, as in a submission, so the two never wait on each other.
     auto owner = db.Query("SELECT android_id FROM redemptions WHERE id = $1", {std::to_string(id)});
     if (!owner->Ok()) return owner->ToStatus();
@@ -373,6 +409,9 @@ Status Decide(PostgresStore::Connection& db, std::int64_t id, int new_state) {
                            {std::to_string(new_state), std::to_string(id)});
     if (!result->Ok()) return result->ToStatus();
     if (result->AffectedRows() != "1") return Status::NotFound("no pending request with that id");
+    auto audited = db.Query("INSERT INTO redemption_audit (redemption_id, at, state, address) VALUES ($1, $2, $3, $4)",
+                            {std::to_string(id), std::to_string(Now()), std::to_string(new_state), std::string(address)});
+    if (!audited->Ok()) return audited->ToStatus();
     return new_state == Redemption::kRejected ? CreditRejected(db, id) : Status::OK();
 }
 
@@ -386,7 +425,8 @@ Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRule
 Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
     return WithConnection([&](Connection& db) {
         const char* columns =
-            "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at "
+            "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at, "
+            "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
             "FROM redemptions ";
         std::string sql = std::string(columns) + (state ? "WHERE state = $1 " : "") + "ORDER BY id";
         auto result = state ? db.Query(sql.c_str(), {std::to_string(*state)}) : db.Query(sql.c_str());
@@ -403,16 +443,45 @@ Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Rede
             r.currency_type = result->Text(row, 6);
             r.state = static_cast<int>(result->Int(row, 7));
             r.created_at = result->Int(row, 8);
+            r.decided_at = result->Int(row, 9);
             out->push_back(std::move(r));
         }
         return Status::OK();
     });
 }
 
-Status PostgresStore::DecideRedemption(std::int64_t id, int new_state) {
+Status PostgresStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address) {
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
-    return WithConnection([&](Connection& db) { return InTransaction(db, [&] { return Decide(db, id, new_state); }); });
+    return WithConnection([&](Connection& db) {
+        return InTransaction(db, [&] { return Decide(db, id, new_state, address); });
+    });
+}
+
+Status PostgresStore::ListAudit(std::string_view device, std::vector<AuditEntry>* out) {
+    return WithConnection([&](Connection& db) {
+        auto result = db.Query("SELECT a.redemption_id, a.at, a.state, a.address FROM redemption_audit a "
+                               "JOIN redemptions r ON r.id = a.redemption_id WHERE r.android_id = $1 ORDER BY a.id",
+                               {std::string(device)});
+        if (!result->Ok()) return result->ToStatus();
+        out->clear();
+        for (int row = 0; row < result->Rows(); ++row)
+            out->push_back({result->Int(row, 0), result->Int(row, 1), static_cast<int>(result->Int(row, 2)),
+                            result->Text(row, 3)});
+        return Status::OK();
+    });
+}
+
+Status PostgresStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) {
+    return WithConnection([&](Connection& db) {
+        auto result = db.Query("SELECT at, doller, source FROM balance_history WHERE android_id = $1 ORDER BY id",
+                               {std::string(device)});
+        if (!result->Ok()) return result->ToStatus();
+        out->clear();
+        for (int row = 0; row < result->Rows(); ++row)
+            out->push_back({result->Int(row, 0), result->Real(row, 1), result->Text(row, 2)});
+        return Status::OK();
+    });
 }
 
 Status PostgresStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts) {

@@ -18,6 +18,7 @@ struct Redemption {
     std::string currency_type;
     int state = kPending;
     std::int64_t created_at = 0;  // unix seconds
+    std::int64_t decided_at = 0;  // unix seconds of the approval or rejection; 0 while pending
     std::int64_t ledger_entry = 0; // the debit of its value in the device's money ledger
 };
 

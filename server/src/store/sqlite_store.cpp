@@ -48,6 +48,22 @@ CREATE TABLE IF NOT EXISTS money_ledger (
   UNIQUE (android_id, entry)
 );
 CREATE INDEX IF NOT EXISTS money_ledger_by_redemption ON money_ledger (redemption_id);
+CREATE TABLE IF NOT EXISTS redemption_audit (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  redemption_id INTEGER NOT NULL,
+  at INTEGER NOT NULL,
+  state INTEGER NOT NULL,
+  address TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS redemption_audit_by_request ON redemption_audit (redemption_id);
+CREATE TABLE IF NOT EXISTS balance_history (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  android_id TEXT NOT NULL,
+  at INTEGER NOT NULL,
+  doller REAL NOT NULL,
+  source TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS balance_history_by_device ON balance_history (android_id, id);
 )sql";
 
 // A real commit, so that a full disk or a read-only file shows; the table is made here rather
@@ -61,7 +77,8 @@ COMMIT;
 )sql";
 
 constexpr const char* kRedemptionColumns =
-    "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at "
+    "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at, "
+    "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
     "FROM redemptions ";
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -105,6 +122,7 @@ Redemption ReadRedemption(Statement& row) {
     r.currency_type = row.Text(6);
     r.state = static_cast<int>(row.Int(7));
     r.created_at = row.Int(8);
+    r.decided_at = row.Int(9);
     return r;
 }
 
@@ -305,11 +323,11 @@ Status SqliteStore::Put(std::string_view id, std::string_view document) {
     return answer.get();
 }
 
-Status SqliteStore::PutAfterLedger(std::string_view id, std::string_view document, std::optional<std::int64_t> seen,
-                                   LedgerCatchUp* out) {
+Status SqliteStore::PutAfterLedger(std::string_view id, std::string_view document, double doller,
+                                   std::optional<std::int64_t> seen, LedgerCatchUp* out) {
     std::promise<Status> committed;
     auto answer = committed.get_future();
-    QueuePut({std::string(id), std::string(document), seen, out != nullptr,
+    QueuePut({std::string(id), std::string(document), doller, seen, out != nullptr,
               [&committed, out](Status status, const LedgerCatchUp& catch_up) {
                   if (out) *out = catch_up;
                   committed.set_value(status);
@@ -318,13 +336,13 @@ Status SqliteStore::PutAfterLedger(std::string_view id, std::string_view documen
 }
 
 void SqliteStore::PutAsync(std::string id, std::string document, PutDone done) {
-    QueuePut({std::move(id), std::move(document), std::nullopt, false,
+    QueuePut({std::move(id), std::move(document), std::nullopt, std::nullopt, false,
               [done = std::move(done)](Status status, const LedgerCatchUp&) { done(status); }});
 }
 
-void SqliteStore::PutAfterLedgerAsync(std::string id, std::string document, std::optional<std::int64_t> seen,
-                                      LedgerPutDone done) {
-    QueuePut({std::move(id), std::move(document), seen, true, std::move(done)});
+void SqliteStore::PutAfterLedgerAsync(std::string id, std::string document, double doller,
+                                      std::optional<std::int64_t> seen, LedgerPutDone done) {
+    QueuePut({std::move(id), std::move(document), doller, seen, true, std::move(done)});
 }
 
 void SqliteStore::QueuePut(PendingPut put) {
@@ -426,6 +444,23 @@ Status ReadCatchUp(SqliteStore::Connection& db, std::string_view id, std::int64_
     return Status::OK();
 }
 
+// Appends to the balance history unless the last balance there is the same (within a float's
+// noise), in the caller's transaction: every change of a stored `Doller` comes through here.
+Status AppendBalance(SqliteStore::Connection& db, std::string_view device, double doller, std::string_view source) {
+    std::unique_ptr<Statement> stmt;
+    Status status = db.Prepare(
+        "INSERT INTO balance_history (android_id, at, doller, source) SELECT ?1, ?2, ?3, ?4 "
+        "WHERE NOT EXISTS (SELECT 1 FROM (SELECT doller FROM balance_history WHERE android_id = ?1 "
+        "ORDER BY id DESC LIMIT 1) WHERE ABS(doller - ?3) < 1e-6)",
+        &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, device);
+    stmt->Bind(2, Now());
+    stmt->Bind(3, doller);
+    stmt->Bind(4, source);
+    return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
+}
+
 // Adds `amount` to the device's stored balance and writes it down as the next ledger entry.
 // A device without a document still gets the entry, so the ledger stays whole.
 Status ChangeBalance(SqliteStore::Connection& db, const std::string& id, std::int64_t amount,
@@ -435,6 +470,7 @@ Status ChangeBalance(SqliteStore::Connection& db, const std::string& id, std::in
     Status status = ReadDocument(db, id, &document);
     if (status.ok()) status = RecordBalance::Add(&document, amount, &balance);
     if (status.ok()) status = WriteDocument(db, id, document);
+    if (status.ok()) status = AppendBalance(db, id, balance, reason);
     if (!status.ok() && !status.IsNotFound()) return status;
 
     LedgerCatchUp position;
@@ -524,7 +560,8 @@ Status CreditRejected(SqliteStore::Connection& db, std::int64_t redemption_id) {
     return ChangeBalance(db, id, -debit, redemption_id, "rejected", &entry);
 }
 
-Status Decide(SqliteStore::Connection& db, std::int64_t id, int new_state) {
+// The state change, its audit row and a rejection's credit, run inside an open write transaction.
+Status Decide(SqliteStore::Connection& db, std::int64_t id, int new_state, std::string_view address) {
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &stmt);
     if (!status.ok()) return status;
@@ -532,6 +569,14 @@ Status Decide(SqliteStore::Connection& db, std::int64_t id, int new_state) {
     stmt->Bind(2, id);
     if (stmt->Step() != SQLITE_DONE) return db.Error();
     if (db.Changes() != 1) return Status::NotFound("no pending request with that id");
+    stmt.reset();
+    status = db.Prepare("INSERT INTO redemption_audit (redemption_id, at, state, address) VALUES (?, ?, ?, ?)", &stmt);
+    if (!status.ok()) return status;
+    stmt->Bind(1, id);
+    stmt->Bind(2, Now());
+    stmt->Bind(3, static_cast<std::int64_t>(new_state));
+    stmt->Bind(4, address);
+    if (stmt->Step() != SQLITE_DONE) return db.Error();
     stmt.reset();
     return new_state == Redemption::kRejected ? CreditRejected(db, id) : Status::OK();
 }
@@ -554,7 +599,10 @@ Status SqliteStore::PutOne(const PendingPut& put, LedgerCatchUp* catch_up) {
         if (!status.ok()) return status;
         body = rebased;
     }
-    return WriteDocument(*writer_, put.id, body);
+    Status status = WriteDocument(*writer_, put.id, body);
+    if (status.ok() && put.doller)
+        status = AppendBalance(*writer_, put.id, *put.doller + static_cast<double>(catch_up->added), BalanceChange::kSave);
+    return status;
 }
 
 Status SqliteStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
@@ -633,7 +681,7 @@ Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemp
     });
 }
 
-Status SqliteStore::DecideRedemption(std::int64_t id, int new_state) {
+Status SqliteStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address) {
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
     std::lock_guard lock(writer_mutex_);
@@ -643,7 +691,7 @@ Status SqliteStore::DecideRedemption(std::int64_t id, int new_state) {
         NoteWrite(status);
         return status;
     }
-    status = Decide(*writer_, id, new_state);
+    status = Decide(*writer_, id, new_state, address);
     Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
     if (!status.ok()) return status;
     NoteWrite(end);
@@ -662,6 +710,37 @@ Status SqliteStore::CheckReady() {
         return Status::IOError("cannot write: " + status.message());
     }
     return Status::OK();
+}
+
+Status SqliteStore::ListAudit(std::string_view device, std::vector<AuditEntry>* out) {
+    return WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        Status status = db.Prepare(
+            "SELECT a.redemption_id, a.at, a.state, a.address FROM redemption_audit a "
+            "JOIN redemptions r ON r.id = a.redemption_id WHERE r.android_id = ? ORDER BY a.id",
+            &stmt);
+        if (!status.ok()) return status;
+        stmt->Bind(1, device);
+        out->clear();
+        int rc;
+        while ((rc = stmt->Step()) == SQLITE_ROW)
+            out->push_back({stmt->Int(0), stmt->Int(1), static_cast<int>(stmt->Int(2)), stmt->Text(3)});
+        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+    });
+}
+
+Status SqliteStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) {
+    return WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        Status status =
+            db.Prepare("SELECT at, doller, source FROM balance_history WHERE android_id = ? ORDER BY id", &stmt);
+        if (!status.ok()) return status;
+        stmt->Bind(1, device);
+        out->clear();
+        int rc;
+        while ((rc = stmt->Step()) == SQLITE_ROW) out->push_back({stmt->Int(0), stmt->Real(1), stmt->Text(2)});
+        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+    });
 }
 
 Status SqliteStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts) {

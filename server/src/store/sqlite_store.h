@@ -26,18 +26,20 @@ public:
     Status Get(std::string_view id, std::string* document) override;
     Status Put(std::string_view id, std::string_view document) override;
     void PutAsync(std::string id, std::string document, PutDone done) override;
-    void PutAfterLedgerAsync(std::string id, std::string document, std::optional<std::int64_t> seen,
+    void PutAfterLedgerAsync(std::string id, std::string document, double doller, std::optional<std::int64_t> seen,
                              LedgerPutDone done) override;
     Status CountDocuments(std::int64_t* count) override;
     Status CheckReady() override;
     Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) override;
-    Status PutAfterLedger(std::string_view id, std::string_view document, std::optional<std::int64_t> seen,
-                          LedgerCatchUp* out) override;
+    Status PutAfterLedger(std::string_view id, std::string_view document, double doller,
+                          std::optional<std::int64_t> seen, LedgerCatchUp* out) override;
     Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) override;
     Status ListLedger(std::string_view id, std::vector<LedgerEntry>* out) override;
     Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;
     Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) override;
-    Status DecideRedemption(std::int64_t id, int new_state) override;
+    Status DecideRedemption(std::int64_t id, int new_state, std::string_view address) override;
+    Status ListAudit(std::string_view device, std::vector<AuditEntry>* out) override;
+    Status ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) override;
     Status CountRedemptionsByState(std::map<int, std::int64_t>* counts) override;
 
     class Connection;
@@ -59,6 +61,7 @@ private:
     struct PendingPut {
         std::string id;
         std::string document;
+        std::optional<double> doller;      // the copy's balance, for the history, when it says
         std::optional<std::int64_t> seen;  // ledger entries the copy holds, when it says
         bool wants_catch_up = false;       // whether the answer needs the ledger position
         LedgerPutDone done;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/audit_entry.h"
+#include "store/balance_change.h"
 #include "store/ledger_entry.h"
 #include "store/redemption.h"
 #include "store/status.h"
@@ -27,14 +29,17 @@ struct RedemptionRules {
 // record in the transaction that queues it; rejecting it gives the value back in the
 // transaction that decides it. A game's save says which ledger entries its copy holds
 // (PutAfterLedger), and the entries it lacks are added to its balance before it is stored, so
-// no save from a game that has not seen an entry can undo it. Safe to call from many threads.
+// no save from a game that has not seen an entry can undo it. Every change of a stored balance,
+// from saves and from the server's own entries, goes into the device's balance history, and
+// every decision on a request into its audit trail. Safe to call from many threads.
 class Store {
 public:
     virtual ~Store() = default;
 
     // NotFound when the device has no document.
     virtual Status Get(std::string_view id, std::string* document) = 0;
-    // Replaces the whole document; returns once the write is committed.
+    // Replaces the whole document as it is, outside the ledger and the balance history (tools
+    // and tests; the game's saves go through PutAfterLedger); returns once it is committed.
     virtual Status Put(std::string_view id, std::string_view document) = 0;
     // The same, answered through `done` once committed, perhaps from another thread, so the
     // caller need not wait for the commit. This one writes at once on the calling thread.
@@ -47,18 +52,18 @@ public:
 
     // Get, with the device's last ledger entry as of the same read (0 when it has none).
     virtual Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) = 0;
-    // Put of a copy that holds the ledger entries up to `seen`: the amounts of later entries
-    // are added to its balance first. Without `seen` the copy is stored as it is. `out` tells
-    // the device's last entry and what was added.
-    virtual Status PutAfterLedger(std::string_view id, std::string_view document, std::optional<std::int64_t> seen,
-                                  LedgerCatchUp* out) = 0;
+    // Put of a copy whose `Doller` is `doller` and that holds the ledger entries up to `seen`:
+    // the amounts of later entries are added to its balance first. Without `seen` the copy is
+    // stored as it is. `out` tells the device's last entry and what was added.
+    virtual Status PutAfterLedger(std::string_view id, std::string_view document, double doller,
+                                  std::optional<std::int64_t> seen, LedgerCatchUp* out) = 0;
     // The same, answered through `done` once committed, perhaps from another thread, with what
     // PutAfterLedger puts in `out`. This one writes at once on the calling thread.
     using LedgerPutDone = std::function<void(Status, const LedgerCatchUp&)>;
-    virtual void PutAfterLedgerAsync(std::string id, std::string document, std::optional<std::int64_t> seen,
-                                     LedgerPutDone done) {
+    virtual void PutAfterLedgerAsync(std::string id, std::string document, double doller,
+                                     std::optional<std::int64_t> seen, LedgerPutDone done) {
         LedgerCatchUp catch_up;
-        Status status = PutAfterLedger(id, document, seen, &catch_up);
+        Status status = PutAfterLedger(id, document, doller, seen, &catch_up);
         done(status, catch_up);
     }
     // The device's last entry and the sum of the amounts of its entries after `seen`.
@@ -72,9 +77,14 @@ public:
     virtual Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) = 0;
     // All requests, oldest first; only those in `state` when given.
     virtual Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) = 0;
-    // Moves a pending request to approved or rejected; NotFound if no pending request has that id.
-    // A rejection gives the value back to the stored balance (a ledger entry "rejected").
-    virtual Status DecideRedemption(std::int64_t id, int new_state) = 0;
+    // Moves a pending request to approved or rejected and records who decided (`address`) in the
+    // same transaction; NotFound if no pending request has that id. A rejection gives the value
+    // back to the stored balance (a ledger entry "rejected").
+    virtual Status DecideRedemption(std::int64_t id, int new_state, std::string_view address) = 0;
+    // The decisions on the device's requests, oldest first.
+    virtual Status ListAudit(std::string_view device, std::vector<AuditEntry>* out) = 0;
+    // The device's balance history, oldest first.
+    virtual Status ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) = 0;
     virtual Status CountRedemptionsByState(std::map<int, std::int64_t>* counts) = 0;
 };
 
