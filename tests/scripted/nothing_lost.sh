@@ -176,7 +176,8 @@ grep -q '"Doller":1[,}]' closed.json || fail "the rejected \$1 is not back: $(ca
 [ "$(stored Doller)" = 1 ] || fail "stored balance after the rejection: $(stored Doller)"
 
 echo "== a rejection gives the money back once, with the game running"
-printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait 20\ntap StoreScreen/Content/Card/Close\nwait 2\ndump-record running.json\nquit\n' "$(redeem 0)" > running.txt
+printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait 120\ntap StoreScreen/Content/Card/Close\nwait 2\ndump-record running.json\nquit\n' "$(redeem 0)" > running.txt
+# The game plays on for about 5 s of real time meanwhile (120 s of its own time).
 play running &
 game_pid=$!
 for _ in $(seq 400); do
