@@ -237,7 +237,7 @@ Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view docum
             double balance = 0;
             if (status.ok() && catch_up.added != 0) status = RecordBalance::Add(&body, catch_up.added, &balance);
             if (status.ok()) status = WriteDocument(db, device, body);
-            if (status.ok()) *out = catch_up;
+            if (status.ok() && out) *out = catch_up;
             return status;
         });
     });
