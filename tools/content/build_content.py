@@ -16,6 +16,7 @@ import json
 import re
 import subprocess
 import sys
+import unicodedata
 import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -84,8 +85,15 @@ def read_rows(name, columns):
     return [cells for _, cells in sorted(rows, key=lambda row: row[0])]
 
 
+# Letters that do not decompose into a base letter and an accent.
+UNACCENTED = str.maketrans({"ø": "o", "Ø": "O", "æ": "ae", "Æ": "AE", "ß": "ss", "ł": "l", "Ł": "L"})
+
+
 def snake(text):
-    return re.sub(r"[^a-z0-9]+", "_", text.lower()).strip("_")
+    # Accented letters keep their base letter, so Musée d'Orsay is musee_d_orsay.
+    plain = unicodedata.normalize("NFKD", text.translate(UNACCENTED))
+    plain = plain.encode("ascii", "ignore").decode("ascii")
+    return re.sub(r"[^a-z0-9]+", "_", plain.lower()).strip("_")
 
 
 def place_answers(key, right, wrong):
