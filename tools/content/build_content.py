@@ -64,9 +64,12 @@ def easy_places():
 
 
 def read_rows(name, columns):
+    return read_list(HERE / "questions" / f"{name}.txt", columns, easy_places())
+
+
+def read_list(path, columns, easy_needed):
     """The list's rows without their difficulty, easy ones first (a stable sort keeps line order)."""
     rows = []
-    path = HERE / "questions" / f"{name}.txt"
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
@@ -79,9 +82,8 @@ def read_rows(name, columns):
                      f" found {len(cells) + 1} columns")
         rows.append((DIFFICULTIES.index(difficulty), cells))
     easy = sum(1 for level, _ in rows if level == 0)
-    if easy < min(len(rows), easy_places()):
-        sys.exit(f"{path.name}: {easy} easy questions, but the first two levels hold"
-                 f" {easy_places()}")
+    if easy < min(len(rows), easy_needed):
+        sys.exit(f"{path.name}: {easy} easy questions, but the first two levels hold {easy_needed}")
     return [cells for _, cells in sorted(rows, key=lambda row: row[0])]
 
 
