@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libtomlplusplus-dev libcli11-dev
   libboost-dev libboost-system-dev libsqlite3-dev libpq-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time
+  postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time python3
   desktop-file-utils dpkg-dev
   clang libclang-rt-dev
   nodejs npm chromium
