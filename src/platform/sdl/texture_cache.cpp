@@ -47,8 +47,8 @@ bool IsOpaque(SDL_Surface* surface)
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir))
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, DrawList& frame)
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), frame_(frame)
 {
 }
 
@@ -113,20 +113,21 @@ SDL_Texture* TextureCache::ScaledCopy(Picture& picture, int width, int height)
     if (found == picture.scaled.end()) {
         SurfacePtr scaled = PictureScaler::Scale(picture.source.get(), width, height);
         TexturePtr texture(scaled ? SDL_CreateTextureFromSurface(renderer_, scaled.get()) : nullptr);
+        frame_.NoteNewTexture();
         // Opaque pictures (backgrounds) are copied without blending: far faster in software.
         if (texture) SDL_SetTextureBlendMode(texture.get(), IsOpaque(scaled.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        found = picture.scaled.emplace(key, std::make_pair(std::move(texture), frame_)).first;
+        found = picture.scaled.emplace(key, std::make_pair(std::move(texture), frameCount_)).first;
     }
-    found->second.second = frame_;
+    found->second.second = frameCount_;
     return found->second.first.get();
 }
 
 void TextureCache::EndFrame()
 {
-    ++frame_;
+    ++frameCount_;
     for (auto& [path, picture] : sprites_) {
         long oldest = picture.scaled.size() > kMostSizes ? 1 : kKeepFrames;
-        std::erase_if(picture.scaled, [this, oldest](const auto& entry) { return frame_ - entry.second.second > oldest; });
+        std::erase_if(picture.scaled, [this, oldest](const auto& entry) { return frameCount_ - entry.second.second > oldest; });
     }
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace ui {
@@ -22,7 +23,8 @@ namespace sdl {
 // A picture that cannot be loaded is logged to the error log once and then drawn as nothing.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, std::string assetsDir);
+    // Every texture made is noted in `frame`.
+    TextureCache(SDL_Renderer* renderer, std::string assetsDir, DrawList& frame);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -49,8 +51,9 @@ private:
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
+    DrawList& frame_;
     std::unordered_map<std::string, Picture> sprites_;
-    long frame_ = 0;
+    long frameCount_ = 0;
     // Lets a run-time texture tell whether its decoded form belongs to this (living) cache.
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
