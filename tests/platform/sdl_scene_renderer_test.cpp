@@ -248,3 +248,18 @@ TEST_F(SdlSceneRendererTest, APictureReplacedByAnotherOfTheSameSizeIsDrawnAnew)
     EXPECT_FALSE(Near(seen[1], first, 0));
     EXPECT_TRUE(Near(seen[2], first, 0));
 }
+
+// Only the drawn copies of a sprite stay in memory; a new size later reads the picture again.
+TEST_F(SdlSceneRendererTest, ASpriteGrownLongAfterItWasFirstDrawnIsStillDrawn)
+{
+    engine::Node& node = scene.Root().AddChild("Sprite");
+    node.rect.Place({0, 0}, {0, 0}, {100, 100});
+    node.Add<ui::Image>().sprite = "ui/SubLevelScreen/3.png";
+    Frame(60);
+    EXPECT_FALSE(Near(PixelAtReference(50, 50), kBlue));
+    EXPECT_TRUE(Near(PixelAtReference(300, 300), kBlue));
+    node.rect.Place({0, 0}, {0, 0}, {512, 512});
+    Frame();
+    EXPECT_FALSE(Near(PixelAtReference(256, 256), kBlue));
+    EXPECT_TRUE(engine::Log::ErrorLines().empty());
+}

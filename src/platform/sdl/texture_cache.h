@@ -20,6 +20,8 @@ namespace sdl {
 // Decoded pictures for one renderer: sprites by path (below the assets folder unless the path
 // is absolute) and run-time textures, whose decoded form is kept in their backendData. Each
 // is handed out already scaled to the size it is drawn at, so drawing is a plain copy.
+// A sprite's full-size decoded picture is let go once no new size was made from it for a
+// while (it is read again if one is asked for): only what is drawn stays in memory.
 // A picture that cannot be loaded is logged to the error log once and then drawn as nothing.
 class TextureCache {
 public:
@@ -41,13 +43,18 @@ public:
 
     // A decoded picture and its scaled copies.
     struct Picture {
-        SurfacePtr source;  // null: cannot be loaded
+        SurfacePtr source;  // null: cannot be loaded, or (a sprite that loaded) let go
+        bool loaded = false;
+        int width = 0;  // the picture's own size
+        int height = 0;
+        long lastScaled = 0;  // frame in which the last copy was made
         std::map<std::pair<int, int>, std::pair<TexturePtr, long>> scaled;  // size -> copy, last frame drawn
     };
 
 private:
     SDL_Texture* ScaledCopy(Picture& picture, int width, int height);
     Picture& SpritePicture(const std::string& path);
+    static void Keep(Picture& picture, SurfacePtr source);
 
     SDL_Renderer* renderer_;
     std::string assetsDir_;
