@@ -11,8 +11,11 @@ packages=(
   postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time python3
   desktop-file-utils dpkg-dev
   clang libclang-rt-dev
-  nodejs npm chromium
+  chromium
 )
+# Node.js and npm for the console's browser test: Debian's, unless the machine has them already
+# (a Node.js that bundles npm conflicts with Debian's npm package).
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
