@@ -31,7 +31,7 @@ void CreditRow(engine::Node& list, const CreditEntry& credit, int number)
     row.rect.sizeDelta = {1000, kRowHeight};
     RowText(row, "Work", credit.Work, 40, 22, 56, Style::kTextDark, true);
     RowText(row, "Licence", credit.Licence, 32, 82, 44, Style::kSecondaryDark, true);
-    RowText(row, "Details", credit.Details, 28, 132, 180, Style::kTextMuted, false);
+    RowText(row, "Details", credit.Details, 32, 130, 186, Style::kTextMuted, false);
 }
 
 ui::Button& IconKey(engine::Node& parent, const char* name, const char* icon, engine::Vec2 anchor, engine::Vec2 at)
