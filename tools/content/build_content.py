@@ -9,7 +9,8 @@ medium, then hard, keeping the line order within each. The others:
   logo.txt          icon slug of the package, right brand, three wrong brands
   emoji lists       art, clue text (' / ' breaks the line, may be empty), right answer, three wrong answers
   spelling lists    art, WORD (Pics and World too: its pictures share Activity's folder)
-Art is an emoji (drawn from Twemoji) or 'set:icon' naming an icon of one of the ICON_SETS.
+Art is an emoji (drawn from Twemoji) or 'set:icon' naming an icon of one of the ICON_SETS; a
+one-colour icon may name its colour ('game:pumpkin#d9700f').
 The right answer is moved to a place that depends on the question only, so rebuilding never reshuffles.
 No picture is used twice: neither the same art without a clue, nor the same art with the same clue.
 """
@@ -17,6 +18,7 @@ import json
 import re
 import subprocess
 import sys
+import unicodedata
 import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -91,8 +93,16 @@ def read_rows(name, columns):
     return [cells for _, cells in sorted(rows, key=lambda row: row[0])]
 
 
+# Letters that keep their stroke when the accents come off.
+PLAIN_LETTERS = str.maketrans({"ł": "l", "Ł": "L", "ø": "o", "Ø": "O", "đ": "d", "Đ": "D",
+                               "ß": "ss", "æ": "ae", "Æ": "AE", "œ": "oe", "Œ": "OE"})
+
+
 def snake(text):
-    return re.sub(r"[^a-z0-9]+", "_", text.lower()).strip("_")
+    # Accents come off first, so "Citroën" is named citroen rather than losing a letter.
+    decomposed = unicodedata.normalize("NFKD", text.translate(PLAIN_LETTERS))
+    plain = "".join(c for c in decomposed if not unicodedata.combining(c))
+    return re.sub(r"[^a-z0-9]+", "_", plain.lower()).strip("_")
 
 
 def gives_away(clue, answer):
@@ -146,13 +156,25 @@ def icon_file(token):
             f'{icon["body"]}</svg>')
 
 
+ICON = re.compile(r"(?P<icon>[a-z]+:[a-z0-9-]+)(?P<ink>#[0-9a-f]{6})?")
+
+
 def art_file(source):
-    return icon_file(source) if re.fullmatch(r"[a-z]+:[a-z0-9-]+", source) else emoji_file(source)
+    icon = ICON.fullmatch(source)
+    return icon_file(icon["icon"]) if icon else emoji_file(source)
+
+
+def art_ink(source, folder):
+    """A one-colour icon's colour: its own ('game:pumpkin#d9700f') or its card's."""
+    icon = ICON.fullmatch(source)
+    return (icon and icon["ink"]) or ICON_INK.get(folder, "#333333")
 
 
 def art_key(source):
-    """Names the same art however the list spells it (emoji with or without variation selector)."""
-    return source.replace("\ufe0f", "")
+    """Names the same art however the list spells it: an emoji with or without its variation
+    selector, an icon in any colour."""
+    icon = ICON.fullmatch(source)
+    return icon["icon"] if icon else source.replace("\ufe0f", "")
 
 
 # --- the pictures, as SVG documents for rsvg-convert ---------------------------------------
@@ -177,7 +199,7 @@ def document(body, height=SIZE):
 
 def emoji_picture(source, caption, folder):
     background = CARD_COLOURS.get(folder, "#ffffff")
-    art, ink = art_file(source), ICON_INK.get(folder, "#333333")
+    art, ink = art_file(source), art_ink(source, folder)
     lines = [line.strip() for line in caption.split(" / ") if line.strip()]
     card = f'<rect x="4" y="4" width="{SIZE - 8}" height="{SIZE - 8}" rx="36" fill="{background}"/>'
     if not lines:
