@@ -30,6 +30,7 @@ MODULES = HERE / "node_modules"
 BANK = ROOT / "assets" / "question_bank.json"
 DEFAULT_RECORD = ROOT / "assets" / "default_record.json"
 PICTURES = ROOT / "content" / "QuizGame"
+SOURCES = ROOT / "content" / "picture_sources.tsv"
 SIZE = 512
 
 # Bank order; kind decides both the record shape and how the pictures are drawn.
@@ -53,6 +54,10 @@ CATEGORIES = [
 
 # Icon sets of Iconify's JSON packages, by the short name the lists use.
 ICON_SETS = {"fluent": "fluent-emoji-flat", "openmoji": "openmoji", "game": "game-icons"}
+# The licence of each package's artwork, as its package.json names it.
+LICENCES = {"@twemoji/svg": "CC-BY-4.0", "@iconify-json/fluent-emoji-flat": "MIT",
+            "@iconify-json/openmoji": "CC-BY-SA-4.0", "@iconify-json/game-icons": "CC-BY-3.0",
+            "svg-country-flags": "public domain", "simple-icons": "CC0-1.0"}
 # One-colour icons take the colour of their card's theme.
 ICON_INK = {"Plant": "#2f6d32", "Food": "#8a4b12", "FruitAndWorld": "#7b3f12",
             "AnimalAndWorld": "#4a3a22", "Acitivity": "#7a3b1c"}
@@ -261,6 +266,7 @@ class PictureBook:
 
     def __init__(self):
         self.files = {}
+        self.arts = {}
         self.owners = {}
 
     def claim(self, folder, image, draw, art, owner):
@@ -270,6 +276,20 @@ class PictureBook:
             sys.exit(f"{owner}: the same picture is already used by {self.owners[art]}")
         self.owners[art] = owner
         self.files[(folder, image)] = draw
+        self.arts[(folder, image)] = art
+
+    def sources(self):
+        """One line per picture: its file, its art, the package and the licence it comes under."""
+        lines = ["picture\tart\tpackage\tlicence"]
+        for (folder, image), (source, detail) in sorted(self.arts.items()):
+            if source in ("flag", "logo"):
+                art, package = f"{source}:{detail}", ("svg-country-flags" if source == "flag" else "simple-icons")
+            else:
+                icon = ICON.fullmatch(source)
+                art = source
+                package = f"@iconify-json/{ICON_SETS[icon['icon'].split(':')[0]]}" if icon else "@twemoji/svg"
+            lines.append(f"{folder}/{image}.png\t{art}\t{package}\t{LICENCES[package]}")
+        return "\n".join(lines) + "\n"
 
 
 def picture_list(name, kind, folder, pictures):
@@ -327,6 +347,7 @@ def main():
     pictures = PictureBook()
     bank = build_lists(pictures)
     BANK.write_text(json.dumps(bank, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    SOURCES.write_text(pictures.sources(), encoding="utf-8")
     for folder in {folder for folder, _ in pictures.files}:
         for old in (PICTURES / folder).glob("*.png"):
             old.unlink()
