@@ -98,15 +98,14 @@ def read_rows(name, columns):
     return [cells for _, cells in sorted(rows, key=lambda row: row[0])]
 
 
-# Letters that keep their stroke when the accents come off.
-PLAIN_LETTERS = str.maketrans({"ł": "l", "Ł": "L", "ø": "o", "Ø": "O", "đ": "d", "Đ": "D",
-                               "ß": "ss", "æ": "ae", "Æ": "AE", "œ": "oe", "Œ": "OE"})
+# Letters that do not decompose into a base letter and an accent.
+UNACCENTED = str.maketrans({"ø": "o", "Ø": "O", "æ": "ae", "Æ": "AE", "ß": "ss", "ł": "l", "Ł": "L"})
 
 
 def snake(text):
-    # Accents come off first, so "Citroën" is named citroen rather than losing a letter.
-    decomposed = unicodedata.normalize("NFKD", text.translate(PLAIN_LETTERS))
-    plain = "".join(c for c in decomposed if not unicodedata.combining(c))
+    # Accented letters keep their base letter, so Musée d'Orsay is musee_d_orsay.
+    plain = unicodedata.normalize("NFKD", text.translate(UNACCENTED))
+    plain = plain.encode("ascii", "ignore").decode("ascii")
     return re.sub(r"[^a-z0-9]+", "_", plain.lower()).strip("_")
 
 
