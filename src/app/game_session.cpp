@@ -4,12 +4,12 @@
 
 #include <iostream>
 
+#include "app/back_key.h"
 #include "app/frame_driver.h"
 #include "app/script_runner.h"
 #include "platform/engine/log.h"
 #include "quiz/keyboard_play.h"
 #include "platform/services/service_locator.h"
-#include "platform/ui/event_system.h"
 #include "scene/game_scene.h"
 #include "scene/widget_demo.h"
 
@@ -62,7 +62,7 @@ GameSession::GameSession(const Settings& settings, const PlayerData& data, Deskt
         GameScene::Build(scene_, data);
     }
     scene_.Load();
-    backend_.input.onBack.Subscribe([this] { PressBack(); });
+    backend_.input.onBack.Subscribe([this] { BackKey::Press(scene_); });
     backend_.input.onKey.Subscribe([this](const std::string& key) { PressKey(key); });
 }
 
@@ -96,22 +96,6 @@ int GameSession::ReportWhereItStands()
     }
     std::cout << '\n';
     return 0;
-}
-
-// Escape works as the back (or close) button of the topmost screen that has one.
-void GameSession::PressBack()
-{
-    const auto& screens = scene_.Root().Children();
-    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
-        if (!(*it)->IsShown()) continue;
-        for (const char* name : {"Back", "Close"}) {
-            engine::Node* control = (*it)->Find(name);
-            if (control && control->IsShown()) {
-                ui::EventSystem::TapButton(scene_, *control);
-                return;
-            }
-        }
-    }
 }
 
 // Keyboard play on the play screen; Ctrl+B and Ctrl+H reach the lifelines while spelling.

@@ -25,7 +25,6 @@ public:
 private:
     int RunScript();
     int ReportWhereItStands();
-    void PressBack();
     void PressKey(const std::string& key);
 
     const Settings& settings_;

@@ -2,12 +2,36 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 #include <utility>
 
 namespace {
 
 using Problems = std::vector<std::string>;
+
+// The base letter of each of U+00C0..U+017F; '*' keeps the character (the signs × and ÷).
+constexpr std::string_view kLatin1Letters = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUYTsaaaaaaaceeeeiiiidnooooo*ouuuuyty";
+constexpr std::string_view kExtendedALetters =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOo"
+    "RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+
+char BaseLetter(unsigned codePoint)
+{
+    if (codePoint >= 0xC0 && codePoint < 0x100) return kLatin1Letters[codePoint - 0xC0];
+    if (codePoint >= 0x100 && codePoint < 0x180) return kExtendedALetters[codePoint - 0x100];
+    return '*';
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsWordCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+}
 
 std::string Place(const std::string& list, std::size_t index)
 {
@@ -33,7 +57,7 @@ void CheckAnswers(const std::string& where, const std::array<const std::string*,
     for (std::size_t i = 0; i < answers.size(); ++i) {
         CheckFilled(where, "Answer" + std::to_string(i + 1), *answers[i], problems);
         for (std::size_t j = i + 1; j < answers.size(); ++j)
-            if (*answers[i] == *answers[j])
+            if (!answers[i]->empty() && BankValidator::Folded(*answers[i]) == BankValidator::Folded(*answers[j]))
                 problems.push_back(where + ": Answer" + std::to_string(i + 1) + " and Answer" +
                                    std::to_string(j + 1) + " are both \"" + *answers[i] + "\"");
     }
@@ -43,7 +67,20 @@ void CheckAnswers(const std::string& where, const std::array<const std::string*,
         problems.push_back(where + ": CorrectAns \"" + correct + "\" is not one of the answers");
 }
 
-// Repeats are found by a key per question: the picture, the word or the question text.
+// Whole words only: "Mars" gives away "Mars" but "Ra" is not given away by "Rays".
+bool ContainsWords(const std::string& text, const std::string& words)
+{
+    if (words.empty()) return false;
+    for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) {
+        const std::size_t end = at + words.size();
+        const bool startsWord = at == 0 || !IsWordCharacter(text[at - 1]);
+        const bool endsWord = end == text.size() || !IsWordCharacter(text[end]);
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+// Repeats are found by a key per question: the word or the question text.
 void CheckRepeat(const std::string& where, const std::string& key, std::set<std::string>& seen,
                  Problems& problems)
 {
@@ -65,6 +102,12 @@ bool IsPictureName(const std::string& name)
     });
 }
 
+std::string FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 } // namespace
 
 BankValidator::BankValidator(std::filesystem::path pictureRoot)
@@ -72,45 +115,67 @@ BankValidator::BankValidator(std::filesystem::path pictureRoot)
 {
 }
 
+std::string BankValidator::Folded(const std::string& text)
+{
+    std::string folded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        // Two-byte UTF-8 sequences hold every accented Latin letter that the check folds.
+        if ((lead & 0xE0) == 0xC0 && i + 1 < text.size()) {
+            const unsigned codePoint = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            const char base = BaseLetter(codePoint);
+            if (base != '*') {
+                folded += Lower(base);
+                ++i;
+                continue;
+            }
+        }
+        folded += Lower(text[i]);
+    }
+    const auto first = folded.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return folded.substr(first, folded.find_last_not_of(' ') - first + 1);
+}
+
 std::vector<std::string> BankValidator::Check(const Question& bank) const
 {
     Problems problems;
-    CheckPictureList("PlantQuestion", "Plant", bank.PlantQuestion, problems);
-    CheckPictureList("MuseumQuestion", "MUSEUM", bank.MuseumQuestion, problems);
-    CheckPictureList("IndianHistoryQuestion", "IndianHistory", bank.IndianHistoryQuestion, problems);
-    CheckPictureList("FoodQuestion", "Food", bank.FoodQuestion, problems);
-    CheckPictureList("FlagQuestion", "Flag", bank.FlagQuestion, problems);
-    CheckSpellingList("FruitAndWordsQuestion", "FruitAndWorld", bank.FruitAndWordsQuestion, problems);
-    CheckPictureList("LogoQuestion", "Logo", bank.LogoQuestion, problems);
-    CheckPictureList("WorldDiscoveryQuestion", "WorldDiscovery", bank.WorldDiscoveryQuestion, problems);
-    CheckSpellingList("ActivityQuestion", "Acitivity", bank.ActivityQuestion, problems);
-    CheckSpellingList("AnimalAndWorldQuestion", "AnimalAndWorld", bank.AnimalAndWorldQuestion, problems);
+    std::vector<PictureUse> uses;
+    CheckPictureList("PlantQuestion", "Plant", bank.PlantQuestion, uses, problems);
+    CheckPictureList("MuseumQuestion", "MUSEUM", bank.MuseumQuestion, uses, problems);
+    CheckPictureList("IndianHistoryQuestion", "IndianHistory", bank.IndianHistoryQuestion, uses, problems);
+    CheckPictureList("FoodQuestion", "Food", bank.FoodQuestion, uses, problems);
+    CheckPictureList("FlagQuestion", "Flag", bank.FlagQuestion, uses, problems);
+    CheckSpellingList("FruitAndWordsQuestion", "FruitAndWorld", bank.FruitAndWordsQuestion, uses, problems);
+    CheckPictureList("LogoQuestion", "Logo", bank.LogoQuestion, uses, problems);
+    CheckPictureList("WorldDiscoveryQuestion", "WorldDiscovery", bank.WorldDiscoveryQuestion, uses, problems);
+    CheckSpellingList("ActivityQuestion", "Acitivity", bank.ActivityQuestion, uses, problems);
+    CheckSpellingList("AnimalAndWorldQuestion", "AnimalAndWorld", bank.AnimalAndWorldQuestion, uses, problems);
     CheckTextList("GeneralKnowledgeQuestion", bank.GeneralKnowledgeQuestion, problems);
-    // Pics and World has no folder of its own: it shows pictures of the Activity folder.
-    CheckSpellingList("PicsAndWorldQuestion", "Acitivity", bank.PicsAndWorldQuestion, problems);
+    // Pics and World has no folder of its own: its pictures lie in the Activity folder.
+    CheckSpellingList("PicsAndWorldQuestion", "Acitivity", bank.PicsAndWorldQuestion, uses, problems);
     CheckTextList("ScienceQuestion", bank.ScienceQuestion, problems);
     CheckTextList("SoccerQuestion", bank.SoccerQuestion, problems);
     CheckTextList("SportsQuestion", bank.SportsQuestion, problems);
+    CheckPicturesUsedOnce(uses, problems);
     return problems;
 }
 
 void BankValidator::CheckPictureList(const std::string& name, const std::string& folder,
-                                     const std::vector<QuestionEntity>& list,
+                                     const std::vector<QuestionEntity>& list, std::vector<PictureUse>& uses,
                                      Problems& problems) const
 {
-    std::set<std::string> seen;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const QuestionEntity& q = list[i];
         std::string where = Place(name, i);
         CheckNumber(where, q.No, i, problems);
         CheckAnswers(where, {&q.Answer1, &q.Answer2, &q.Answer3, &q.Answer4}, q.CorrectAns, problems);
-        CheckPicture(where, folder, q.IMGName, problems);
-        CheckRepeat(where, q.IMGName, seen, problems);
+        if (CheckPicture(where, folder, q.IMGName, problems)) uses.push_back({where, folder, q.IMGName});
     }
 }
 
 void BankValidator::CheckSpellingList(const std::string& name, const std::string& folder,
-                                      const std::vector<AlphabateEntity>& list,
+                                      const std::vector<AlphabateEntity>& list, std::vector<PictureUse>& uses,
                                       Problems& problems) const
 {
     std::set<std::string> seen;
@@ -120,7 +185,7 @@ void BankValidator::CheckSpellingList(const std::string& name, const std::string
         CheckNumber(where, q.No, i, problems);
         if (!IsSpellable(q.Answer))
             problems.push_back(where + ": Answer \"" + q.Answer + "\" is not 1 to 26 capitals A-Z");
-        CheckPicture(where, folder, q.IMGName, problems);
+        if (CheckPicture(where, folder, q.IMGName, problems)) uses.push_back({where, folder, q.IMGName});
         CheckRepeat(where, q.Answer, seen, problems);
     }
 }
@@ -135,19 +200,51 @@ void BankValidator::CheckTextList(const std::string& name, const std::vector<Que
         CheckNumber(where, q.No, i, problems);
         CheckFilled(where, "Question", q.Question, problems);
         CheckAnswers(where, {&q.Answer1, &q.Answer2, &q.Answer3, &q.Answer4}, q.CorrectAns, problems);
+        if (ContainsWords(Folded(q.Question), Folded(q.CorrectAns)))
+            problems.push_back(where + ": the question gives its answer \"" + q.CorrectAns + "\" away");
         CheckRepeat(where, q.Question, seen, problems);
     }
 }
 
-void BankValidator::CheckPicture(const std::string& where, const std::string& folder,
+bool BankValidator::CheckPicture(const std::string& where, const std::string& folder,
                                  const std::string& imgName, Problems& problems) const
 {
     if (!IsPictureName(imgName)) {
         problems.push_back(where + ": IMGName \"" + imgName + "\" is not a lower-case picture name");
-        return;
+        return false;
     }
     std::filesystem::path file = pictureRoot / folder / (imgName + ".png");
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    if (!std::filesystem::is_regular_file(file, error)) {
         problems.push_back(where + ": picture " + folder + "/" + imgName + ".png is missing");
+        return false;
+    }
+    return true;
 }
+
+void BankValidator::CheckPicturesUsedOnce(const std::vector<PictureUse>& uses, Problems& problems) const
+{
+    std::map<std::string, const PictureUse*> byFile;
+    // Drawings are told apart by their bytes; the hash only finds the candidates.
+    std::multimap<std::size_t, const PictureUse*> byDrawing;
+    for (const PictureUse& use : uses) {
+        const std::string file = FileOf(use);
+        auto [named, isNew] = byFile.emplace(file, &use);
+        if (!isNew) {
+            problems.push_back(use.where + ": repeats the picture " + file + " of " + named->second->where);
+            continue;
+        }
+        const std::string bytes = FileBytes(pictureRoot / file);
+        const std::size_t hash = std::hash<std::string>{}(bytes);
+        auto [first, last] = byDrawing.equal_range(hash);
+        auto same = std::find_if(first, last, [&](const auto& entry) {
+            return FileBytes(pictureRoot / FileOf(*entry.second)) == bytes;
+        });
+        if (same != last)
+            problems.push_back(use.where + ": picture " + file + " is the same drawing as " +
+                               FileOf(*same->second) + " of " + same->second->where);
+        byDrawing.emplace(hash, &use);
+    }
+}
+
+std::string BankValidator::FileOf(const PictureUse& use) { return use.folder + "/" + use.imgName + ".png"; }

@@ -2,6 +2,7 @@
 
 #include "data/record/record_json.h"
 #include "data/record/redeem_json.h"
+#include "data/credits.h"
 #include "data/text_file.h"
 
 std::filesystem::path PlayerData::SourceAssetsDir() {
@@ -28,11 +29,14 @@ bool PlayerData::Load(const std::filesystem::path& assetsDir, std::string& error
     DBEntity record;
     RedeemEntity redeem;
     Question bank;
+    std::vector<CreditEntry> creditList;
     if (!LoadDefaultRecord(assetsDir / DefaultRecordFile, record, error)) return false;
     if (!LoadRedeemSettings(assetsDir / RedeemSettingsFile, redeem, error)) return false;
     if (!Question::Load(assetsDir / QuestionBankFile, bank, error)) return false;
+    if (!Credits::Load(assetsDir / CreditsFile, creditList, error)) return false;
     defaultRecord = std::move(record);
     redeemSettings = std::move(redeem);
     questionBank = std::move(bank);
+    credits = std::move(creditList);
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "data/credit_entry.h"
 #include "data/question.h"
 #include "data/record/db_entity.h"
 #include "data/record/redeem_entity.h"
@@ -13,6 +15,7 @@ public:
     static constexpr const char* DefaultRecordFile = "default_record.json";
     static constexpr const char* RedeemSettingsFile = "redeem_settings.json";
     static constexpr const char* QuestionBankFile = "question_bank.json";
+    static constexpr const char* CreditsFile = "credits.json";
 
     // The assets folder of the source tree the program was built from.
     static std::filesystem::path SourceAssetsDir();
@@ -20,10 +23,11 @@ public:
     static bool LoadDefaultRecord(const std::filesystem::path& file, DBEntity& out, std::string& error);
     static bool LoadRedeemSettings(const std::filesystem::path& file, RedeemEntity& out, std::string& error);
 
-    // Loads all three files; on any failure returns false naming the file, members unchanged.
+    // Loads all four files; on any failure returns false naming the file, members unchanged.
     bool Load(const std::filesystem::path& assetsDir, std::string& error);
 
     DBEntity defaultRecord;
     RedeemEntity redeemSettings;
     Question questionBank;
+    std::vector<CreditEntry> credits;
 };

@@ -37,6 +37,12 @@ void Setting::OnClick_RateUs()
     SoundManager::Play_ButtonClick();
 }
 
+void Setting::OnClick_Credits()
+{
+    StartCoroutine(Credits());
+    SoundManager::Play_ButtonClick();
+}
+
 void Setting::OnClick_Close()
 {
     StartCoroutine(Close());
@@ -85,6 +91,13 @@ engine::Routine Setting::RateUs()
     co_await engine::WaitForSeconds{UIManager::animDuration};
     if (services::UrlOpener* opener = services::ServiceLocator::Get().urlOpener)
         opener->Open(GameConfig::Current().storeUrl);
+}
+
+// The credits open above the settings, which stay shown beneath for when they close.
+engine::Routine Setting::Credits()
+{
+    co_await engine::WaitForSeconds{UIManager::animDuration};
+    UIManager::Instance->CreditsScreen->Show();
 }
 
 engine::Routine Setting::Close()

@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 
 // The settings overlay: sound on and off, share the game with a picture of the screen, rate
-// it on its store page, close.
+// it on its store page, the credits, close.
 class Setting : public engine::Behaviour {
 public:
     // Set by the layout.
@@ -28,12 +28,14 @@ public:
     void OnClick_Sound();
     void OnClick_Share();
     void OnClick_RateUs();
+    void OnClick_Credits();
     void OnClick_Close();
 
     engine::Routine Sound();
     engine::Routine Share();
     engine::Routine TakeSSAndShare();
     engine::Routine RateUs();
+    engine::Routine Credits();
     engine::Routine Close();
 
 private:

@@ -18,6 +18,7 @@
 #include "scene/chest_screen_layout.h"
 #include "scene/achive_screen_layout.h"
 #include "scene/setting_screen_layout.h"
+#include "scene/credits_screen_layout.h"
 #include "scene/complete_screen_layout.h"
 #include "scene/energy_screen_layout.h"
 #include "scene/redeem_screen_layout.h"
@@ -31,8 +32,8 @@ enum class Fit {
     Content,  // the layout fits its own "Content" child
 };
 
-engine::Node& Screen(engine::Node& root, const char* name, bool shown, void (*build)(engine::Node&),
-                     Fit fit = Fit::Screen)
+template <class BuildLayout>
+engine::Node& Screen(engine::Node& root, const char* name, bool shown, BuildLayout build, Fit fit = Fit::Screen)
 {
     engine::Node& screen = root.AddChild(name);
     screen.rect.Stretch();
@@ -73,6 +74,9 @@ void GameScene::Build(engine::Scene& scene, const PlayerData& data)
     ui.ChestScreen = &Screen(root, "ChestScreen", false, ChestScreenLayout::Build);
     ui.AchiveScreen = &Screen(root, "AchiveScreen", false, AchiveScreenLayout::Build);
     ui.SettingScreen = &Screen(root, "SettingScreen", false, SettingScreenLayout::Build, Fit::Content);
+    ui.CreditsScreen = &Screen(
+        root, "CreditsScreen", false,
+        [&data](engine::Node& screen) { CreditsScreenLayout::Build(screen, data.credits); }, Fit::Content);
     ui.CompleteScreeen = &Screen(root, "CompleteScreeen", false, CompleteScreenLayout::Build);
     ui.EnergyScreeen = &Screen(root, "EnergyScreeen", false, EnergyScreenLayout::Build);
     ui.RedeemScreen = &Screen(root, "RedeemScreen", false, RedeemScreenLayout::Build, Fit::Content);

@@ -50,7 +50,7 @@ void SettingScreenLayout::Build(engine::Node& screen)
     content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
     content.Add<SafeArea>();
     engine::Node& card = Style::Panel(content, "Card");
-    card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 900});
+    card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 1110});
 
     Style::Label(card, "Title", "Settings", Style::kHeadingSize, Style::kTextDark).rect.StretchWidth(0, 50, 110, 160, 160);
     engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
@@ -65,6 +65,9 @@ void SettingScreenLayout::Build(engine::Node& screen)
     });
     RowButton(card, "RateUs", "Rate us", "ui/star.png", 650).Require<ui::Button>().AddListener([&setting] {
         setting.OnClick_RateUs();
+    });
+    RowButton(card, "Credits", "Credits", "ui/party.png", 860).Require<ui::Button>().AddListener([&setting] {
+        setting.OnClick_Credits();
     });
 
     SharePicture(screen, setting);

@@ -19,6 +19,7 @@ public:
     engine::Node* ChestScreen = nullptr;
     engine::Node* AchiveScreen = nullptr;
     engine::Node* SettingScreen = nullptr;
+    engine::Node* CreditsScreen = nullptr;
     engine::Node* PlayArea = nullptr;
     engine::Node* CompleteScreeen = nullptr;
     engine::Node* EnergyScreeen = nullptr;

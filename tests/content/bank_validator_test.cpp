@@ -16,20 +16,27 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-// A picture tree with the few pictures the small bank below names.
+// A picture tree with the few pictures the small bank below names, each its own drawing, and
+// one copy of a drawing under another name.
 class PictureTree {
 public:
     PictureTree()
         : root(fs::temp_directory_path() / ("trivexa_bank_" + std::to_string(::getpid())))
     {
-        for (const char* picture : {"Flag/india", "Flag/japan", "Acitivity/swimming"}) {
-            fs::create_directories((root / picture).parent_path());
-            std::ofstream(root / (std::string(picture) + ".png")) << "png";
-        }
+        for (const char* picture : {"Flag/india", "Flag/japan", "Acitivity/swimming", "Acitivity/goggles", "Acitivity/pool"})
+            Write(picture, std::string("png of ") + picture);
+        Write("Acitivity/swimming_copy", "png of Acitivity/swimming");
     }
     ~PictureTree() { fs::remove_all(root); }
 
     fs::path root;
+
+private:
+    void Write(const std::string& picture, const std::string& bytes)
+    {
+        fs::create_directories((root / picture).parent_path());
+        std::ofstream(root / (picture + ".png")) << bytes;
+    }
 };
 
 Question SmallBank()
@@ -40,7 +47,7 @@ Question SmallBank()
         {2, "Palau", "Japan", "Bangladesh", "Laos", "Japan", "japan"},
     };
     bank.ActivityQuestion = {{1, "SWIMMING", "swimming"}};
-    bank.PicsAndWorldQuestion = {{1, "SWIMMER", "swimming"}};
+    bank.PicsAndWorldQuestion = {{1, "GOGGLES", "goggles"}};
     bank.ScienceQuestion = {{1, "Oxygen", "Helium", "Neon", "Argon", "Helium",
                              "Which gas makes a balloon float?"}};
     return bank;
@@ -68,6 +75,17 @@ TEST_P(BankValidatorFault, IsReportedWithItsPlace)
     EXPECT_THAT(BankValidator(pictures.root).Check(bank), ElementsAre(HasSubstr(GetParam().reported)));
 }
 
+TEST(BankValidator, FoldsCaseAccentsAndOuterSpacesOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Pelé", "pele"},       {" Röntgen ", "rontgen"}, {"MBAPPÉ", "mbappe"},
+        {"Łódź", "lodz"},       {"Ça Va", "ca va"},       {"3 × 4", "3 × 4"},
+        {"São Tomé", "sao tome"}, {"   ", ""},
+    };
+    for (const auto& [text, folded] : cases)
+        EXPECT_EQ(BankValidator::Folded(text), folded) << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, BankValidatorFault,
     ::testing::Values(
@@ -77,6 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
               "ScienceQuestion 1: CorrectAns"},
         Fault{"TwoEqualAnswers", [](Question& b) { b.FlagQuestion[1].Answer4 = "Palau"; },
               "FlagQuestion 2: Answer1 and Answer4 are both \"Palau\""},
+        Fault{"AnswersDifferingInCaseOnly", [](Question& b) { b.FlagQuestion[1].Answer4 = "palau"; },
+              "FlagQuestion 2: Answer1 and Answer4 are both \"Palau\""},
+        Fault{"AnswersDifferingInAccentsOnly",
+              [](Question& b) {
+                  b.ScienceQuestion[0].Answer1 = "Néon";
+                  b.ScienceQuestion[0].Answer3 = " neon";
+              },
+              "ScienceQuestion 1: Answer1 and Answer3 are both \"Néon\""},
+        Fault{"QuestionGivingItsAnswerAway",
+              [](Question& b) { b.ScienceQuestion[0].Question = "Which gas makes a balloon float: helium?"; },
+              "ScienceQuestion 1: the question gives its answer \"Helium\" away"},
         Fault{"EmptyAnswer", [](Question& b) { b.ScienceQuestion[0].Answer3 = ""; },
               "ScienceQuestion 1: Answer3 is empty"},
         Fault{"EmptyQuestionText", [](Question& b) { b.ScienceQuestion[0].Question = ""; },
@@ -100,9 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
               [](Question& b) { b.FlagQuestion[0].IMGName = "../Acitivity/swimming"; },
               "FlagQuestion 1: IMGName \"../Acitivity/swimming\" is not a lower-case picture name"},
         Fault{"RepeatedPicture", [](Question& b) { b.FlagQuestion[1] = b.FlagQuestion[0]; b.FlagQuestion[1].No = 2; },
-              "FlagQuestion 2: repeats \"india\""},
+              "FlagQuestion 2: repeats the picture Flag/india.png of FlagQuestion 1"},
+        // Pics and World shares Activity's folder, but none of its pictures.
+        Fault{"PictureOfAnotherList", [](Question& b) { b.PicsAndWorldQuestion[0].IMGName = "swimming"; },
+              "PicsAndWorldQuestion 1: repeats the picture Acitivity/swimming.png of ActivityQuestion 1"},
+        Fault{"SameDrawingUnderAnotherName",
+              [](Question& b) { b.PicsAndWorldQuestion[0].IMGName = "swimming_copy"; },
+              "PicsAndWorldQuestion 1: picture Acitivity/swimming_copy.png is the same drawing as "
+              "Acitivity/swimming.png of ActivityQuestion 1"},
         Fault{"RepeatedWord",
-              [](Question& b) { b.ActivityQuestion.push_back({2, "SWIMMING", "swimming"}); },
+              [](Question& b) { b.ActivityQuestion.push_back({2, "SWIMMING", "pool"}); },
               "ActivityQuestion 2: repeats \"SWIMMING\""},
         Fault{"RepeatedQuestionText",
               [](Question& b) {

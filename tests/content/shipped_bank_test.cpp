@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -36,34 +35,32 @@ TEST(ShippedBank, EveryCategoryHasEnoughQuestions)
         {"Science", bank.ScienceQuestion.size(), 200},
         {"Soccer", bank.SoccerQuestion.size(), 200},
         {"Sports", bank.SportsQuestion.size(), 200},
-        {"Flag", bank.FlagQuestion.size(), 40},
-        {"Logo", bank.LogoQuestion.size(), 40},
+        {"Flag", bank.FlagQuestion.size(), 150},
+        {"Logo", bank.LogoQuestion.size(), 150},
         {"IndianHistory", bank.IndianHistoryQuestion.size(), 150},
         {"Museum", bank.MuseumQuestion.size(), 150},
         {"WorldDiscovery", bank.WorldDiscoveryQuestion.size(), 150},
-        {"Activity", bank.ActivityQuestion.size(), 40},
-        {"AnimalAndWorld", bank.AnimalAndWorldQuestion.size(), 40},
-        {"FruitAndWorld", bank.FruitAndWordsQuestion.size(), 40},
-        {"PicsAndWorld", bank.PicsAndWorldQuestion.size(), 40},
-        {"Food", bank.FoodQuestion.size(), 30},
-        {"Plant", bank.PlantQuestion.size(), 30},
+        {"Activity", bank.ActivityQuestion.size(), 100},
+        {"AnimalAndWorld", bank.AnimalAndWorldQuestion.size(), 120},
+        {"FruitAndWorld", bank.FruitAndWordsQuestion.size(), 80},
+        {"PicsAndWorld", bank.PicsAndWorldQuestion.size(), 120},
+        {"Food", bank.FoodQuestion.size(), 100},
+        {"Plant", bank.PlantQuestion.size(), 60},
     };
     for (const Size& size : sizes)
         EXPECT_GE(size.questions, size.least) << size.category;
 }
 
-// Pics and World shows Activity's pictures; a few of its pictures are on the server only.
-TEST(ShippedBank, PicsAndWorldMostlyReusesActivityPictures)
+// Pics and World's pictures lie in Activity's folder but are its own: the game fetches them
+// from the server when shown, and no picture stands for two words.
+TEST(ShippedBank, PicsAndWorldHasPicturesOfItsOwn)
 {
     Question bank = ShippedBank();
     std::set<std::string> activity;
     for (const auto& q : bank.ActivityQuestion)
         activity.insert(q.IMGName);
-    auto shared = std::count_if(bank.PicsAndWorldQuestion.begin(), bank.PicsAndWorldQuestion.end(),
-                                [&](const AlphabateEntity& q) { return activity.count(q.IMGName) > 0; });
-    auto serverOnly = static_cast<long>(bank.PicsAndWorldQuestion.size()) - shared;
-    EXPECT_GT(shared, serverOnly);
-    EXPECT_GT(serverOnly, 0);
+    for (const auto& q : bank.PicsAndWorldQuestion)
+        EXPECT_EQ(activity.count(q.IMGName), 0u) << q.Answer << " shows Activity's picture " << q.IMGName;
 }
 
 } // namespace

@@ -7,10 +7,12 @@ medium, then hard, keeping the line order within each. The others:
   text lists        question, right answer, three wrong answers
   flag.txt          flag code of the package, right country, three wrong countries
   logo.txt          icon slug of the package, right brand, three wrong brands
-  emoji lists       emoji, clue text (' / ' breaks the line, may be empty), right answer, three wrong answers
-  spelling lists    emoji, WORD
-  pics_and_world    an Activity picture name or an emoji, WORD
+  emoji lists       art, clue text (' / ' breaks the line, may be empty), right answer, three wrong answers
+  spelling lists    art, WORD (Pics and World too: its pictures share Activity's folder)
+Art is an emoji (drawn from Twemoji) or 'set:icon' naming an icon of one of the ICON_SETS; a
+one-colour icon may name its colour ('game:pumpkin#d9700f').
 The right answer is moved to a place that depends on the question only, so rebuilding never reshuffles.
+No picture is used twice: neither the same art without a clue, nor the same art with the same clue.
 """
 import json
 import re
@@ -28,6 +30,7 @@ MODULES = HERE / "node_modules"
 BANK = ROOT / "assets" / "question_bank.json"
 DEFAULT_RECORD = ROOT / "assets" / "default_record.json"
 PICTURES = ROOT / "content" / "QuizGame"
+SOURCES = ROOT / "content" / "picture_sources.tsv"
 SIZE = 512
 
 # Bank order; kind decides both the record shape and how the pictures are drawn.
@@ -43,11 +46,21 @@ CATEGORIES = [
     ("ActivityQuestion", "activity", "spell", "Acitivity"),
     ("AnimalAndWorldQuestion", "animal_and_world", "spell", "AnimalAndWorld"),
     ("GeneralKnowledgeQuestion", "general_knowledge", "text", None),
-    ("PicsAndWorldQuestion", "pics_and_world", "pics", "Acitivity"),
+    ("PicsAndWorldQuestion", "pics_and_world", "spell", "Acitivity"),
     ("ScienceQuestion", "science", "text", None),
     ("SoccerQuestion", "soccer", "text", None),
     ("SportsQuestion", "sports", "text", None),
 ]
+
+# Icon sets of Iconify's JSON packages, by the short name the lists use.
+ICON_SETS = {"fluent": "fluent-emoji-flat", "openmoji": "openmoji", "game": "game-icons"}
+# The licence of each package's artwork, as its package.json names it.
+LICENCES = {"@twemoji/svg": "CC-BY-4.0", "@iconify-json/fluent-emoji-flat": "MIT",
+            "@iconify-json/openmoji": "CC-BY-SA-4.0", "@iconify-json/game-icons": "CC-BY-3.0",
+            "svg-country-flags": "public domain", "simple-icons": "CC0-1.0"}
+# One-colour icons take the colour of their card's theme.
+ICON_INK = {"Plant": "#2f6d32", "Food": "#8a4b12", "FruitAndWorld": "#7b3f12",
+            "AnimalAndWorld": "#4a3a22", "Acitivity": "#7a3b1c"}
 
 CARD_COLOURS = {"Plant": "#eaf6e4", "MUSEUM": "#f3ece0", "IndianHistory": "#fdf0dc",
                 "Food": "#fff4e0", "WorldDiscovery": "#efeaf6", "Acitivity": "#fbefe6",
@@ -98,6 +111,12 @@ def snake(text):
     return re.sub(r"[^a-z0-9]+", "_", plain.lower()).strip("_")
 
 
+def gives_away(clue, answer):
+    """Whether every word of the answer stands in the clue, which then names it."""
+    clue_words = set(re.findall(r"\w+", clue.lower()))
+    return set(re.findall(r"\w+", answer.lower())) <= clue_words
+
+
 def place_answers(key, right, wrong):
     answers = list(wrong)
     answers.insert(zlib.crc32(key.encode("utf-8")) % 4, right)
@@ -117,22 +136,64 @@ def emoji_file(emoji):
     for candidate in ("-".join(p for p in points if p != "fe0f"), "-".join(points)):
         path = MODULES / "@twemoji" / "svg" / f"{candidate}.svg"
         if path.exists():
-            return path
+            return path.read_text(encoding="utf-8")
     sys.exit(f"no artwork for emoji {emoji!r} ({'-'.join(points)})")
+
+
+_icon_sets = {}
+
+
+def icon_file(token):
+    """The SVG document of an Iconify icon named 'set:icon'."""
+    short, _, name = token.partition(":")
+    if short not in ICON_SETS:
+        sys.exit(f"unknown icon set in {token!r}; known: {', '.join(ICON_SETS)}")
+    if short not in _icon_sets:
+        path = MODULES / "@iconify-json" / ICON_SETS[short] / "icons.json"
+        _icon_sets[short] = json.loads(path.read_text(encoding="utf-8"))
+    icons = _icon_sets[short]
+    alias = icons.get("aliases", {}).get(name)
+    icon = icons["icons"].get(alias["parent"] if alias else name)
+    if icon is None:
+        sys.exit(f"no icon {name!r} in {ICON_SETS[short]}")
+    width, height = icon.get("width", icons.get("width", 16)), icon.get("height", icons.get("height", 16))
+    left, top = icon.get("left", 0), icon.get("top", 0)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{left} {top} {width} {height}">'
+            f'{icon["body"]}</svg>')
+
+
+ICON = re.compile(r"(?P<icon>[a-z]+:[a-z0-9-]+)(?P<ink>#[0-9a-f]{6})?")
+
+
+def art_file(source):
+    icon = ICON.fullmatch(source)
+    return icon_file(icon["icon"]) if icon else emoji_file(source)
+
+
+def art_ink(source, folder):
+    """A one-colour icon's colour: its own ('game:pumpkin#d9700f') or its card's."""
+    icon = ICON.fullmatch(source)
+    return (icon and icon["ink"]) or ICON_INK.get(folder, "#333333")
+
+
+def art_key(source):
+    """Names the same art however the list spells it: an emoji with or without its variation
+    selector, an icon in any colour."""
+    icon = ICON.fullmatch(source)
+    return icon["icon"] if icon else source.replace("\ufe0f", "")
 
 
 # --- the pictures, as SVG documents for rsvg-convert ---------------------------------------
 
-def inner_svg(path, x, y, width, height, fill=None):
-    """Places another SVG file's drawing into a box of the picture, keeping its proportions."""
-    text = path.read_text(encoding="utf-8")
+def inner_svg(text, x, y, width, height, fill=None, ink=None):
+    """Places another SVG document's drawing into a box of the picture, keeping its proportions."""
     root = re.search(r"<svg\b[^>]*>", text)
     # The file's own root stays (with its namespaces); only its place and size are replaced.
     attributes = re.sub(r'\s(?:x|y|width|height|preserveAspectRatio)="[^"]*"', "",
                         root.group(0)[len("<svg"):-1])
     body = re.sub(r"</svg>\s*$", "", text[root.end():].rstrip())
     body = re.sub(r"<title>.*?</title>", "", body, flags=re.S)
-    style = f' fill="{fill}"' if fill else ""
+    style = (f' fill="{fill}"' if fill else "") + (f' color="{ink}"' if ink else "")
     return (f'<svg{attributes} x="{x}" y="{y}" width="{width}" height="{height}"'
             f' preserveAspectRatio="xMidYMid meet"><g{style}>{body}</g></svg>')
 
@@ -142,14 +203,15 @@ def document(body, height=SIZE):
             f' width="{SIZE}" height="{height}" viewBox="0 0 {SIZE} {height}">{body}</svg>')
 
 
-def emoji_picture(emoji, caption, folder):
+def emoji_picture(source, caption, folder):
     background = CARD_COLOURS.get(folder, "#ffffff")
+    art, ink = art_file(source), art_ink(source, folder)
     lines = [line.strip() for line in caption.split(" / ") if line.strip()]
     card = f'<rect x="4" y="4" width="{SIZE - 8}" height="{SIZE - 8}" rx="36" fill="{background}"/>'
     if not lines:
-        return document(card + inner_svg(emoji_file(emoji), 76, 76, 360, 360))
+        return document(card + inner_svg(art, 76, 76, 360, 360, ink=ink))
     art_size = 300 - 50 * max(0, len(lines) - 1)
-    art = inner_svg(emoji_file(emoji), (SIZE - art_size) // 2, 36, art_size, art_size)
+    drawing = inner_svg(art, (SIZE - art_size) // 2, 36, art_size, art_size, ink=ink)
     # Bold DejaVu letters are about 0.62 em wide on average; the longest line must fit the card.
     font_size = min(40, int((SIZE - 56) / (0.62 * max(len(line) for line in lines))))
     top = 36 + art_size + 30 + font_size
@@ -157,7 +219,7 @@ def emoji_picture(emoji, caption, folder):
         f'<text x="{SIZE // 2}" y="{top + i * (font_size + 12)}" text-anchor="middle"'
         f' font-family="DejaVu Sans" font-weight="bold" font-size="{font_size}"'
         f' fill="#2b2b2b">{escape(line)}</text>' for i, line in enumerate(lines))
-    return document(card + art + text)
+    return document(card + drawing + text)
 
 
 def flag_picture(code):
@@ -170,7 +232,8 @@ def flag_picture(code):
     # A thin frame keeps white fields apart from a white screen.
     frame = (f'<rect x="2" y="2" width="{SIZE - 4}" height="{inner_height + 4}" fill="#ffffff"'
              f' stroke="#9a9a9a" stroke-width="4"/>')
-    return document(frame + inner_svg(path, 4, 4, SIZE - 8, inner_height), inner_height + 8)
+    return document(frame + inner_svg(path.read_text(encoding="utf-8"), 4, 4, SIZE - 8, inner_height),
+                    inner_height + 8)
 
 
 def logo_picture(slug):
@@ -188,7 +251,7 @@ def logo_picture(slug):
     background = "#303030" if light else "#ffffff"
     card = f'<rect x="4" y="4" width="{SIZE - 8}" height="{SIZE - 8}" rx="36" fill="{background}" stroke="#d0d0d0" stroke-width="4"/>'
     path = MODULES / "simple-icons" / "icons" / f"{slug}.svg"
-    return document(card + inner_svg(path, 96, 96, 320, 320, fill=colour))
+    return document(card + inner_svg(path.read_text(encoding="utf-8"), 96, 96, 320, 320, fill=colour))
 
 
 # --- the lists ---------------------------------------------------------------------------
@@ -198,18 +261,53 @@ def text_list(name):
             for n, (q, right, *wrong) in enumerate(read_rows(name, 5), 1)]
 
 
+class PictureBook:
+    """The pictures to draw, each booked by one question; a second booking of a file or of the
+    same art stops the build, so no picture stands for two questions."""
+
+    def __init__(self):
+        self.files = {}
+        self.arts = {}
+        self.owners = {}
+
+    def claim(self, folder, image, draw, art, owner):
+        if (folder, image) in self.files:
+            sys.exit(f"{owner}: the picture {folder}/{image}.png belongs to another question")
+        if art in self.owners:
+            sys.exit(f"{owner}: the same picture is already used by {self.owners[art]}")
+        self.owners[art] = owner
+        self.files[(folder, image)] = draw
+        self.arts[(folder, image)] = art
+
+    def sources(self):
+        """One line per picture: its file, its art, the package and the licence it comes under."""
+        lines = ["picture\tart\tpackage\tlicence"]
+        for (folder, image), (source, detail) in sorted(self.arts.items()):
+            if source in ("flag", "logo"):
+                art, package = f"{source}:{detail}", ("svg-country-flags" if source == "flag" else "simple-icons")
+            else:
+                icon = ICON.fullmatch(source)
+                art = source
+                package = f"@iconify-json/{ICON_SETS[icon['icon'].split(':')[0]]}" if icon else "@twemoji/svg"
+            lines.append(f"{folder}/{image}.png\t{art}\t{package}\t{LICENCES[package]}")
+        return "\n".join(lines) + "\n"
+
+
 def picture_list(name, kind, folder, pictures):
     entries, taken = [], set()
     columns = 6 if kind == "emoji" else 5
     for n, row in enumerate(read_rows(name, columns), 1):
         if kind == "emoji":
-            emoji, caption, right, *wrong = row
-            draw = (emoji_picture, emoji, caption, folder)
+            source, caption, right, *wrong = row
+            if gives_away(caption, right):
+                sys.exit(f"{name}.txt: the clue of {right!r} names its answer")
+            draw, art = (emoji_picture, source, caption, folder), (art_key(source), caption)
         else:
             source, right, *wrong = row
             draw = (flag_picture, source) if kind == "flag" else (logo_picture, source)
+            art = (kind, source.lower())
         image = unique_name(snake(right), taken)
-        pictures[(folder, image)] = draw
+        pictures.claim(folder, image, draw, art, f"{name}.txt: {right}")
         entries.append(dict(No=n, **place_answers(image, right, wrong), CorrectAns=right,
                             IMGName=image))
     return entries
@@ -217,42 +315,24 @@ def picture_list(name, kind, folder, pictures):
 
 def spelling_list(name, folder, pictures):
     entries = []
-    for n, (emoji, word) in enumerate(read_rows(name, 2), 1):
-        image = snake(word)
-        pictures[(folder, image)] = (emoji_picture, emoji, "", folder)
-        entries.append(dict(No=n, Answer=word, IMGName=image))
-    return entries
-
-
-def pics_list(name, folder, pictures):
-    """Names an Activity picture, or an emoji for a picture that only the server holds."""
-    entries = []
     for n, (source, word) in enumerate(read_rows(name, 2), 1):
-        if re.fullmatch(r"[a-z0-9_]+", source):
-            if (folder, source) not in pictures:
-                sys.exit(f"{name}.txt: '{source}' is not a picture of {folder}")
-            image = source
-        else:
-            image = snake(word)
-            pictures.setdefault((folder, image), (emoji_picture, source, "", folder))
+        image = snake(word)
+        pictures.claim(folder, image, (emoji_picture, source, "", folder), (art_key(source), ""),
+              f"{name}.txt: {word}")
         entries.append(dict(No=n, Answer=word, IMGName=image))
     return entries
 
 
 def build_lists(pictures):
     bank = {}
-    # Activity first: Pics and World refers to its pictures.
-    order = sorted(CATEGORIES, key=lambda c: c[2] == "pics")
-    for list_name, source, kind, folder in order:
+    for list_name, source, kind, folder in CATEGORIES:
         if kind == "text":
             bank[list_name] = text_list(source)
         elif kind == "spell":
             bank[list_name] = spelling_list(source, folder, pictures)
-        elif kind == "pics":
-            bank[list_name] = pics_list(source, folder, pictures)
         else:
             bank[list_name] = picture_list(source, kind, folder, pictures)
-    return {list_name: bank[list_name] for list_name, *_ in CATEGORIES}
+    return bank
 
 
 def render(item):
@@ -265,14 +345,15 @@ def render(item):
 
 
 def main():
-    pictures = {}
+    pictures = PictureBook()
     bank = build_lists(pictures)
     BANK.write_text(json.dumps(bank, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
-    for folder in {folder for folder, _ in pictures}:
+    SOURCES.write_text(pictures.sources(), encoding="utf-8")
+    for folder in {folder for folder, _ in pictures.files}:
         for old in (PICTURES / folder).glob("*.png"):
             old.unlink()
     with ThreadPoolExecutor() as pool:
-        targets = list(pool.map(render, pictures.items()))
+        targets = list(pool.map(render, pictures.files.items()))
     print(f"{sum(len(v) for v in bank.values())} questions, {len(targets)} pictures")
 
 

@@ -1,0 +1,28 @@
+#include "device/credits_screen.h"
+
+#include "quiz/sound_manager.h"
+#include "screens/ui_manager.h"
+
+void CreditsScreen::OnClick_Back()
+{
+    StartCoroutine(Back());
+    SoundManager::Play_ButtonClick();
+}
+
+void CreditsScreen::OnClick_Previous()
+{
+    list->Turn(-1);
+    SoundManager::Play_ButtonClick();
+}
+
+void CreditsScreen::OnClick_Next()
+{
+    list->Turn(1);
+    SoundManager::Play_ButtonClick();
+}
+
+engine::Routine CreditsScreen::Back()
+{
+    co_await engine::WaitForSeconds{UIManager::animDuration};
+    node().Hide();
+}
