@@ -14,3 +14,6 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
 cmake --preset asan >/dev/null
 cmake --build --preset asan --parallel "$(nproc)"
 ctest --preset asan --parallel "$(nproc)"
+
+# Every fuzz harness still builds and runs: a few seconds each from its seeds.
+bash scripts/fuzz.sh 5
