@@ -9,6 +9,8 @@ packages=(
   libboost-dev libboost-system-dev libsqlite3-dev libpq-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time
+  desktop-file-utils dpkg-dev
+  clang libclang-rt-dev
   nodejs npm chromium
 )
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "http_client.h"
+#include "raw_connection.h"
 #include "server_process.h"
 #include "test_stores.h"
 
@@ -75,6 +76,32 @@ TEST_P(ServerBinaryTest, SigtermStopsCleanly) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_P(ServerBinaryTest, PutWhoseBodyArrivesAcrossSigtermIsStored) {
+    const std::string record = R"({"Coin":77,"Doller":1.5})";
+    {
+        ServerProcess server;
+        ASSERT_TRUE(server.Start(ServeArgs()));
+        HttpClient idle(server.port());
+        ASSERT_EQ(idle.Get("/healthz").result_int(), 200);
+        RawConnection put(server.port());
+        ASSERT_TRUE(put.Send("PUT /players/drained.json HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                             std::to_string(record.size()) + "\r\n\r\n" + record.substr(0, 10)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server.Signal(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the stop is under way
+        ASSERT_TRUE(put.Send(record.substr(10)));
+        std::string reply = put.ReadAll();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 204")) << reply;
+        EXPECT_NE(reply.find("Connection: close"), std::string::npos) << reply;
+        int status = server.Wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    ServerProcess restarted;
+    ASSERT_TRUE(restarted.Start(ServeArgs()));
+    EXPECT_EQ(HttpClient(restarted.port()).Get("/players/drained.json").body(), record);
+}
+
 TEST_P(ServerBinaryTest, AdminListsDecidesAndShows) {
     {
         ServerProcess server;
@@ -122,19 +149,36 @@ TEST(ServerCommandLine, HelpNamesEveryFlag) {
     EXPECT_EQ(ServerProcess::Run({"--help"}, &out), 0);
     for (const char* flag : {"--listen", "--data-dir", "--content-dir", "--store", "--postgres", "--config",
                              "--threads", "--document-base", "--geo-base", "--geo-country", "--redeem-settings",
-                             "--redeem-limit", "--redeem-window", "--no-access-log", "TRIVEXA_DOCUMENT_SECRET",
-                             "admin"})
+                             "--redeem-limit", "--redeem-window", "--no-access-log", "--log-level", "--version",
+                             "--max-connections", "--drain-seconds", "TRIVEXA_DOCUMENT_SECRET", "admin"})
         EXPECT_NE(out.find(flag), std::string::npos) << flag;
 }
 
-TEST(ServerCommandLine, BadSettingsFailWithAReason) {
+TEST(ServerCommandLine, VersionNamesTheProgramAndItsVersion) {
     std::string out;
-    EXPECT_NE(ServerProcess::Run({"--listen", "nonsense"}, &out), 0);
-    EXPECT_NE(ServerProcess::Run({"--store", "mongo", "--redeem-settings", TRIVEXA_SERVER_FIXTURES "/redeem_settings.json",
-                                  "--listen", "127.0.0.1:0"},
-                                 &out),
-              0);
-    EXPECT_NE(ServerProcess::Run({"--redeem-settings", "/no/such/file.json", "--listen", "127.0.0.1:0"}, &out), 0);
+    EXPECT_EQ(ServerProcess::Run({"--version"}, &out), 0);
+    EXPECT_EQ(out.rfind("trivexa-server 0.", 0), 0u) << out;
+}
+
+// 2 for bad usage, 1 for a failure at run time: never CLI11's own codes.
+TEST(ServerCommandLine, BadSettingsFailWithTheDocumentedCodes) {
+    struct Case {
+        std::vector<std::string> args;
+        int exit_code;
+    };
+    const std::string redeem = TRIVEXA_SERVER_FIXTURES "/redeem_settings.json";
+    for (const Case& c : std::vector<Case>{
+             {{"--listen", "nonsense"}, 2},
+             {{"--no-such-flag"}, 2},
+             {{"--threads", "many"}, 2},
+             {{"--log-level", "loud"}, 2},
+             {{"--config", "/no/such/settings.toml"}, 2},
+             {{"admin", "frobnicate"}, 2},
+             {{"--store", "mongo", "--redeem-settings", redeem, "--listen", "127.0.0.1:0"}, 1},
+             {{"--redeem-settings", "/no/such/file.json", "--listen", "127.0.0.1:0"}, 1}}) {
+        std::string out;
+        EXPECT_EQ(ServerProcess::Run(c.args, &out), c.exit_code) << c.args.front() << ": " << out;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "ads/ad_loading_overlay.h"
 #include "ads/video_ad_service.h"
+#include "device/show_toast.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "rewards/chest.h"
@@ -72,7 +73,7 @@ void AdService::LoadRewardedVideo()
 
 void AdService::ShowInterstitial()
 {
-    AdsIsLoadRunning();
+    if (network && network->IsPresent()) AdsIsLoadRunning();
     if (!CanShow(interstitialAd)) {
         VideoAdService::ShowVideoAds.Raise();
         LoadInterstitial();
@@ -84,12 +85,14 @@ void AdService::ShowInterstitial()
 
 void AdService::ShowRewardedVideo()
 {
-    AdsIsLoadRunning();
+    // The video network's stand-in pays nothing, so a player asking for a reward is told there
+    // is no video rather than shown one for nothing.
     if (!CanShow(rewardedVideoAd)) {
-        VideoAdService::ShowRewardAds.Raise();
+        ShowToast::Toast.Raise(NoRewardedVideoMessage);
         LoadRewardedVideo();
         return;
     }
+    AdsIsLoadRunning();
     rewardedVideoAd->Show();
     isLoaded = false;
 }

@@ -19,6 +19,8 @@ public:
     static engine::Action<> ShowInterstitialAction;
     static engine::Action<> ShowRewardedAction;
 
+    static constexpr const char* NoRewardedVideoMessage = "No video is ready yet. Please try again in a moment.";
+
     // Set by the scene.
     engine::Node* adLoaded = nullptr;
     services::AdNetwork* network = nullptr;

@@ -39,6 +39,9 @@ public:
     bool IsReady(const std::string& placementId) const override;
     void Show(const std::string& placementId) override;
 
+    // Without the panel (house advertisements turned off) there is nothing to show.
+    bool IsPresent() const override { return panel != nullptr; }
+
 private:
     engine::Routine FinishLoading(std::shared_ptr<services::AdSlot> slot);
     void ShowSlot(const std::shared_ptr<services::AdSlot>& slot);

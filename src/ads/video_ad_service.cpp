@@ -46,13 +46,13 @@ void VideoAdService::Awake()
 void VideoAdService::ShowInterstitialVideoAds()
 {
     Log::Write("ShowInterstitialVideoAds");
-    AdsIsLoadRunning();
+    if (network && network->IsPresent()) AdsIsLoadRunning();
     ShowIfReady(InterstitialIds);
 }
 
 void VideoAdService::ShowRewardVideoAds()
 {
-    AdsIsLoadRunning();
+    if (network && network->IsPresent()) AdsIsLoadRunning();
     ShowIfReady(RewardedVideoIds);
 }
 

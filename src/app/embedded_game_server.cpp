@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "data/player_data.h"
 #include "platform/engine/log.h"
 
 namespace app {
@@ -26,19 +27,23 @@ void CopyAdIdentifiers(const Settings& settings, GameConfig& config)
 
 } // namespace
 
+bool EmbeddedGameServer::Needed(const Settings& settings)
+{
+    return settings.useEmbeddedServer || settings.serverUrl.empty() || settings.cloudUrl.empty() ||
+           settings.geoUrl.empty();
+}
+
 bool EmbeddedGameServer::Configure(const Settings& settings, const std::string& dataPath, GameConfig& config,
                                    std::string& error)
 {
     config.storeUrl = settings.storeUrl;
     CopyAdIdentifiers(settings, config);
-    bool needed = settings.useEmbeddedServer || settings.serverUrl.empty() || settings.cloudUrl.empty() ||
-                  settings.geoUrl.empty();
     std::string local;
-    if (needed) {
+    if (Needed(settings)) {
         trivexa::EmbeddedServer::Options options;
         options.data_dir = dataPath + "/server";
-        options.content_dir = std::string(TRIVEXA_SOURCE_DIR) + "/content";
-        options.redeem_settings = std::string(TRIVEXA_SOURCE_DIR) + "/assets/redeem_settings.json";
+        options.content_dir = settings.contentDir;
+        options.redeem_settings = settings.assetsDir + "/" + PlayerData::RedeemSettingsFile;
         std::filesystem::create_directories(options.data_dir);
         if (server_.Start(options, error) == 0) return false;
         local = server_.BaseUrl();

@@ -12,6 +12,8 @@ namespace app {
 // in-process for whichever address the settings leave to it.
 class EmbeddedGameServer {
 public:
+    // True when some address is left to the local server.
+    static bool Needed(const Settings& settings);
     // False (with the reason) when the local server was needed and could not start.
     bool Configure(const Settings& settings, const std::string& dataPath, GameConfig& config, std::string& error);
 

@@ -7,8 +7,10 @@
 #include "app/game_session.h"
 #include "app/settings_loader.h"
 #include "data/player_data.h"
+#include "platform/engine/log.h"
 #include "platform/engine/random_source.h"
 #include "platform/sdl/desktop_file_system.h"
+#include "trivexa/share_folder.h"
 
 namespace app {
 
@@ -20,10 +22,15 @@ int GameApp::Run(int argc, const char* const* argv)
         if (!error.empty()) std::cerr << "trivexa: " << error << '\n';
         return *exitCode;
     }
+    engine::Log::SetLevel(*engine::Log::LevelNamed(settings.logLevel));
     if (settings.seed) engine::RandomSource::Seed(*settings.seed);
+    if (!FindShippedFolders(settings, error)) {
+        std::cerr << "trivexa: " << error << '\n';
+        return 1;
+    }
 
     PlayerData data;
-    if (!data.Load(PlayerData::SourceAssetsDir(), error)) {
+    if (!data.Load(settings.assetsDir, error)) {
         std::cerr << "trivexa: " << error << '\n';
         return 1;
     }
@@ -44,6 +51,18 @@ int GameApp::Run(int argc, const char* const* argv)
         std::cerr << "trivexa: " << failure.what() << '\n';
         return 1;
     }
+}
+
+bool GameApp::FindShippedFolders(Settings& settings, std::string& error)
+{
+    settings.assetsDir = trivexa::ShareFolder::Find("assets", settings.assetsDir, "TRIVEXA_ASSETS_DIR", error);
+    if (settings.assetsDir.empty()) return false;
+    engine::Log::Debug("Assets from " + settings.assetsDir);
+    if (!EmbeddedGameServer::Needed(settings)) return true;
+    settings.contentDir = trivexa::ShareFolder::Find("content", settings.contentDir, "TRIVEXA_CONTENT_DIR", error);
+    if (settings.contentDir.empty()) return false;
+    engine::Log::Debug("Pictures of the local game server from " + settings.contentDir);
+    return true;
 }
 
 } // namespace app

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "app/settings.h"
+
 namespace app {
 
 // The program: reads the settings, starts the local game server where the settings leave the
@@ -8,6 +12,10 @@ namespace app {
 class GameApp {
 public:
     static int Run(int argc, const char* const* argv);
+
+private:
+    // Fills the assets folder (and the local server's pictures, when it runs) left unset.
+    static bool FindShippedFolders(Settings& settings, std::string& error);
 };
 
 } // namespace app

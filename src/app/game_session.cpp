@@ -23,6 +23,7 @@ sdl::BackendOptions BackendOptionsOf(const Settings& settings)
     options.window.height = settings.height;
     options.window.fullscreen = settings.fullscreen;
     options.window.offscreen = settings.headless;
+    options.assetsDir = settings.assetsDir;
     return options;
 }
 
@@ -56,7 +57,7 @@ GameSession::GameSession(const Settings& settings, const PlayerData& data, Deskt
     backend_.Provide(services_);
     services::ServiceLocator::Set(&services_);
     if (settings.demo) {
-        WidgetDemo::Build(scene_.Root(), PlayerData::SourceAssetsDir().string(), &backend_.toast);
+        WidgetDemo::Build(scene_.Root(), settings.assetsDir, &backend_.toast);
     } else {
         GameScene::Build(scene_, data);
     }

@@ -1,6 +1,8 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -8,6 +10,7 @@
 #include "data/database_entity.h"
 #include "data/record/record_json.h"
 #include "platform/engine/log.h"
+#include "platform/engine/pointer.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -69,6 +72,19 @@ bool ParseSeconds(const std::string& text, double& seconds)
     std::istringstream in(text);
     in >> seconds;
     return in && in.eof() && seconds >= 0;
+}
+
+// A fraction of a node's rectangle: 0 to 1.
+bool ParseFraction(const std::string& text, float& fraction)
+{
+    std::istringstream in(text);
+    in >> fraction;
+    return in && in.eof() && fraction >= 0 && fraction <= 1;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 } // namespace
@@ -137,6 +153,11 @@ std::string ScriptRunner::RunStep(const std::string& line)
         return ExpectText(path, Trim(rest));
     }
     if (verb == "dump-record") return DumpRecord(Trim(rest));
+    if (verb == "drag") return Drag(rest);
+    if (verb == "expect-apart") {
+        std::string first = TakeWord(rest);
+        return ExpectApart(first, Trim(rest));
+    }
     return "unknown step '" + verb + "'";
 }
 
@@ -221,6 +242,50 @@ std::string ScriptRunner::ExpectText(const std::string& path, const std::string&
     const ui::Text* label = LabelOf(*node);
     if (!label) return path + " shows no text";
     return label->text == text ? std::string{} : path + " shows '" + label->text + "', not '" + text + "'";
+}
+
+std::string ScriptRunner::Drag(const std::string& arguments)
+{
+    std::string rest = arguments;
+    const std::string path = TakeWord(rest);
+    float fractions[4];
+    for (float& fraction : fractions) {
+        if (!ParseFraction(TakeWord(rest), fraction)) return "expected four fractions from 0 to 1";
+    }
+    double seconds = 0;
+    if (!ParseSeconds(Trim(rest), seconds)) return "expected a number of seconds";
+    engine::Node* node = scene_.Root().Find(path);
+    if (!node) return "no node " + path;
+    if (!node->IsShown()) return path + " is not shown";
+    const engine::Rect area = node->WorldRect();
+    auto at = [&area](float x, float y) { return engine::Vec2{area.x + x * area.width, area.y + y * area.height}; };
+    const engine::Vec2 from = at(fractions[0], fractions[1]);
+    const engine::Vec2 to = at(fractions[2], fractions[3]);
+
+    engine::Pointer::Press(from);
+    driver_.Step(kFrame);
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    for (int frame = 1; frame <= frames; ++frame) {
+        if (!driver_.IsOpen()) return "the window was closed";
+        const float t = static_cast<float>(frame) / static_cast<float>(frames);
+        engine::Pointer::MoveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        driver_.Step(kFrame);
+    }
+    engine::Pointer::Release(to);
+    driver_.Step(kFrame);
+    return {};
+}
+
+std::string ScriptRunner::ExpectApart(const std::string& first, const std::string& second)
+{
+    engine::Node* a = scene_.Root().Find(first);
+    engine::Node* b = scene_.Root().Find(second);
+    if (!a) return "no node " + first;
+    if (!b) return "no node " + second;
+    if (!a->IsShown()) return first + " is not shown";
+    if (!b->IsShown()) return second + " is not shown";
+    if (Overlap(a->WorldRect(), b->WorldRect())) return first + " and " + second + " overlap";
+    return {};
 }
 
 std::string ScriptRunner::DumpRecord(const std::string& path)

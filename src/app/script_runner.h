@@ -16,6 +16,9 @@ namespace app {
 //   wait-log TEXT SECONDS    run until a log line contains TEXT, at most SECONDS of real time
 //   expect-shown PATH        stop unless the node at PATH is shown
 //   expect-text PATH TEXT    stop unless the node at PATH shows exactly TEXT
+//   drag PATH X1 Y1 X2 Y2 SECONDS   press at (X1, Y1), move to (X2, Y2) over SECONDS, release;
+//                            coordinates are fractions of the node's rectangle, (0, 0) top left
+//   expect-apart PATH1 PATH2 stop unless both nodes are shown and their rectangles do not overlap
 //   screenshot FILE          save what the window shows as a PNG
 //   dump-record FILE         write the player record in memory as JSON
 //   quit                     stop here
@@ -43,6 +46,8 @@ private:
     std::string ExpectShown(const std::string& path);
     std::string ExpectHidden(const std::string& path);
     std::string ExpectText(const std::string& path, const std::string& text);
+    std::string Drag(const std::string& arguments);
+    std::string ExpectApart(const std::string& first, const std::string& second);
     std::string DumpRecord(const std::string& path);
 
     engine::Scene& scene_;

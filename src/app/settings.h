@@ -52,10 +52,14 @@ struct Settings {
 
     // Running.
     std::string dataDir;        // empty: the XDG data home
+    std::string assetsDir;      // empty: $TRIVEXA_ASSETS_DIR, else the installed share folder's
+    std::string contentDir;     // the embedded server's pictures; empty: as assetsDir, "content"
+    std::string logLevel = "info";  // error, warn, info or debug: what reaches stderr
     bool headless = false;      // no window, no display needed
     std::string scriptFile;     // steps of scripted play
     std::optional<std::uint64_t> seed;  // random source seed; none: a fresh one each run
-    std::string configFile;     // the TOML file the settings came from, if any
+    std::string configFile;     // the TOML file the settings came from, if any (--config, else
+                                // $XDG_CONFIG_HOME/trivexa/trivexa.toml when it exists)
     bool demo = false;          // show every widget kind in the shared style instead of the game
 };
 

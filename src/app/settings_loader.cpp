@@ -4,11 +4,15 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <limits>
 #include <variant>
 #include <vector>
+
+#include "platform/engine/log.h"
+#include "trivexa/version.h"
 
 namespace app {
 namespace {
@@ -76,6 +80,12 @@ const std::vector<Field>& Fields()
          &Settings::safeAreaBottom},
         {"run", "data_dir", "--data-dir", "DIR", "Persistent data folder (default: the XDG data home)",
          &Settings::dataDir},
+        {"run", "assets_dir", "--assets-dir", "DIR", "The game's assets folder (default: the installed one)",
+         &Settings::assetsDir},
+        {"run", "content_dir", "--content-dir", "DIR", "Pictures of the embedded server (default: the installed ones)",
+         &Settings::contentDir},
+        {"run", "log_level", "--log-level", "LEVEL", "Lowest level shown on stderr: error, warn, info or debug",
+         &Settings::logLevel},
         {"run", "headless", "--headless", "", "Run without a window or display", &Settings::headless},
         {"run", "script", "--script", "FILE", "Run the steps of this scripted-play file", &Settings::scriptFile},
         {"run", "seed", "--seed", "N", "Seed of the random source", &Settings::seed},
@@ -112,8 +122,18 @@ void AddFlag(CLI::App& cli, const Field& field, Settings& settings)
                field.member);
 }
 
+std::string VersionText()
+{
+    std::string text = std::string("trivexa ") + trivexa::kVersion;
+    if (*trivexa::kGitDescribe) text += std::string(" (") + trivexa::kGitDescribe + ")";
+    return text;
+}
+
 void BuildCommandLine(CLI::App& cli, Settings& settings)
 {
+    cli.set_version_flag("--version", VersionText());
+    cli.footer("Without --config, $XDG_CONFIG_HOME/trivexa/trivexa.toml (else ~/.config/trivexa/trivexa.toml) is read "
+               "when it exists.\nExit status: 0 success, 1 failure at run time, 2 bad usage.");
     cli.add_option("--config", settings.configFile, "TOML settings file; flags override it")->type_name("FILE");
     for (const Field& field : Fields()) AddFlag(cli, field, settings);
 }
@@ -206,6 +226,24 @@ bool ApplyTomlFile(const std::string& path, Settings& settings, std::string& err
     return true;
 }
 
+// Where people keep a program's settings: $XDG_CONFIG_HOME (when absolute), else ~/.config.
+std::string UserConfigFile()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path folder;
+    if (config && *config == '/') {
+        folder = config;
+    } else if (home && *home) {
+        folder = std::filesystem::path(home) / ".config";
+    } else {
+        return {};
+    }
+    std::filesystem::path file = folder / "trivexa" / "trivexa.toml";
+    std::error_code missing;
+    return std::filesystem::exists(file, missing) ? file.string() : std::string();
+}
+
 // The file named by --config, found before the full parse so that flags can override it.
 std::string ConfigFileArgument(int argc, const char* const* argv)
 {
@@ -292,6 +330,10 @@ bool Validate(Settings& settings, std::string& error)
             return false;
         }
     }
+    if (!engine::Log::LevelNamed(settings.logLevel)) {
+        error = "--log-level must be error, warn, info or debug: " + settings.logLevel;
+        return false;
+    }
     settings.useEmbeddedServer = settings.serverUrl.empty() || settings.cloudUrl.empty();
     return true;
 }
@@ -301,20 +343,21 @@ bool Validate(Settings& settings, std::string& error)
 std::optional<int> SettingsLoader::Load(int argc, const char* const* argv, Settings& settings, std::string& error)
 {
     std::string configFile = ConfigFileArgument(argc, argv);
+    if (configFile.empty()) configFile = UserConfigFile();
     if (!configFile.empty() && !ApplyTomlFile(configFile, settings, error)) return kUsageError;
 
     CLI::App cli("Trivexa, a trivia quiz game", "trivexa");
     BuildCommandLine(cli, settings);
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << cli.help();
-        return 0;
+    } catch (const CLI::Success& done) {
+        return cli.exit(done);  // --help or --version, printed
     } catch (const CLI::ParseError& failure) {
         error = failure.what();
         return kUsageError;
     }
     if (!Validate(settings, error)) return kUsageError;
+    if (settings.configFile.empty()) settings.configFile = configFile;
     return std::nullopt;
 }
 

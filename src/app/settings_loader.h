@@ -12,7 +12,7 @@ namespace app {
 class SettingsLoader {
 public:
     // Nothing when the program should go on and run; otherwise the exit code to end with:
-    // 0 after --help (the help is printed), 2 for a bad flag, file or value (`error` says why).
+    // 0 after --help or --version (printed), 2 for a bad flag, file or value (`error` says why).
     static std::optional<int> Load(int argc, const char* const* argv, Settings& settings, std::string& error);
 
     // The text `trivexa --help` prints: every flag with its meaning.

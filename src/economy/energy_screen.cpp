@@ -30,6 +30,7 @@ void EnergyScreen::OnClick_Ads()
 void EnergyScreen::Update()
 {
     if (Chest::isWatchAds) TakeAdReward();
+    ShowLives();
     const int left = DatabaseEntity::Get_EnergyAdsTimerValue();
     if (left <= 0) {
         timer->Hide();
@@ -47,6 +48,15 @@ void EnergyScreen::TakeAdReward()
     PlayArea::TextUpdate();
     DatabaseEntity::Set_EnergyAdsTimerValue();
     Timer::StartAdsTimer();
+}
+
+// Once lives are bought the screen says so, instead of still reading "Out of lives".
+void EnergyScreen::ShowLives()
+{
+    const int lives = DatabaseEntity::life();
+    if (titleText) titleText->text = lives > 0 ? "You have " + std::to_string(lives) + (lives == 1 ? " life" : " lives")
+                                                : "Out of lives";
+    if (infoText) infoText->text = lives > 0 ? "Close this to play on" : "Get lives to play on";
 }
 
 void EnergyScreen::OnHidden() { CloudSave::PostAllData(); }

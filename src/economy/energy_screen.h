@@ -2,6 +2,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/node.h"
+#include "platform/ui/text.h"
 
 // The out-of-lives overlay: five lives for twenty coins, or two for a rewarded advertisement,
 // after which the advertisement offer waits out a cool-down shown as "m : s".
@@ -13,6 +14,9 @@ public:
 
     // The countdown under the advertisement offer; its first child carries the label.
     engine::Node* timer = nullptr;
+    // The heading and the line under it: what the player has now.
+    ui::Text* titleText = nullptr;
+    ui::Text* infoText = nullptr;
 
     void Update() override;
     void OnHidden() override;
@@ -22,5 +26,6 @@ public:
 
 private:
     void TakeAdReward();
+    void ShowLives();
     int seconds = 0;
 };

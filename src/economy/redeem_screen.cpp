@@ -4,6 +4,7 @@
 
 #include "data/database_entity.h"
 #include "data/record/ledger_headers.h"
+#include "economy/mobile_number.h"
 #include "device/show_toast.h"
 #include "platform/engine/log.h"
 #include "platform/services/service_locator.h"
@@ -147,6 +148,8 @@ void RedeemScreen::OpenPopUp(int /*coin*/, int pos)
 void RedeemScreen::OnClikc_DoneMobileNo()
 {
     if (DatabaseEntity::mobileNo().empty() && mobileField->text.empty()) return;
+    // A mistyped number stays in the open pop-up to be put right; the send says what is wrong.
+    if (!mobileField->text.empty() && !MobileNumber::IsWellFormed(mobileField->text)) return;
     DatabaseEntity::set_mobileNo(mobileField->text);
     mobilePopUp->Hide();
 }
@@ -154,6 +157,10 @@ void RedeemScreen::OnClikc_DoneMobileNo()
 void RedeemScreen::OnClick_TransferMoneyToGift()
 {
     if (mobileField->text.empty()) return;
+    if (!MobileNumber::IsWellFormed(mobileField->text)) {
+        ShowToast::Toast.Raise(BadNumberMessage);
+        return;
+    }
     const std::optional<int> chosen = ChosenGiftValue();
     if (!chosen) {
         engine::Log::Error("RedeemScreen: no gift card chosen");
@@ -201,7 +208,7 @@ engine::Routine RedeemScreen::ReedemData()
     if (response.Failed()) {
         engine::Log::Error("ReedemData : " + response.error);
         waitScreen->Hide();
-        ShowToast::Toast.Raise(FailedMessage);
+        ShowToast::Toast.Raise(FailureMessage(response));
         co_return;
     }
     engine::Log::Write("ReedemData : " + Whole(static_cast<int>(response.body.size())));
@@ -225,6 +232,15 @@ void RedeemScreen::FinishRequest(const services::HttpResponse& response, CloudSa
     redeemPopUp->Hide();
     node().Hide();
     ShowToast::Toast.Raise(AcceptedMessage);
+}
+
+// The server refuses a malformed request with a client error whose body is "0" and the reason;
+// anything else means it was not reached.
+std::string RedeemScreen::FailureMessage(const services::HttpResponse& response)
+{
+    const bool refused = response.IsHttpError() && response.status < 500 && response.body.size() > 1 &&
+                         response.body[0] == '0';
+    return refused ? RefusedBecause + response.body.substr(1) : std::string(FailedMessage);
 }
 
 std::optional<int> RedeemScreen::ChosenGiftValue() const

@@ -47,6 +47,9 @@ public:
     static constexpr const char* FailedMessage = "Could not reach the server. Please try again.";
     static constexpr const char* RefusedMessage = "Your gift card request was not accepted.";
     static constexpr const char* AcceptedMessage = "Your gift card request has been sent.";
+    static constexpr const char* BadNumberMessage = "Please enter a mobile number of 7 to 15 digits.";
+    // Followed by the reason the server gave.
+    static constexpr const char* RefusedBecause = "Your gift card request was not accepted: ";
 
     // Shows the redeem screen: what a "Redeem" control anywhere in the scene calls.
     static void Open();
@@ -80,6 +83,7 @@ private:
     void MarkTabs();
     std::string GiftPicture() const;
     void FinishRequest(const services::HttpResponse& response, CloudSave& cloud);
+    static std::string FailureMessage(const services::HttpResponse& response);
     std::optional<int> ChosenGiftValue() const;
 
     int position = 0;

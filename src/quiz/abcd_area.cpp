@@ -74,6 +74,9 @@ void AbcdArea::ChangeQuestion()
     }
     loadingObject->Show();
     PlayArea::QuestionCounter();
+    // A new word starts without the last one's wrong flash.
+    ++wrongFlashes_;
+    if (lifeLostMark) lifeLostMark->Hide();
     isDone = false;
     removeCounter = 0;
     alphabet.clear();
@@ -191,10 +194,35 @@ void AbcdArea::CheckWord()
     if (Spelled() != answer) {
         DatabaseEntity::set_life(DatabaseEntity::life() - 1);
         PlayArea::TextUpdate();
+        ShowWrongRow();
         return;
     }
     isDone = true;
     StartCoroutine(DoneLevel());
+}
+
+void AbcdArea::ShowWrongRow()
+{
+    SoundManager::Play_WrongAnswer();
+    LookSlots(wrongSlotLook);
+    if (lifeLostMark) lifeLostMark->Show();
+    StartCoroutine(EndWrongFlash(++wrongFlashes_));
+}
+
+// Only the latest flash ends it, so a second wrong tap keeps the row red for its full time.
+engine::Routine AbcdArea::EndWrongFlash(int flash)
+{
+    co_await engine::WaitForSeconds{WrongFlashSeconds};
+    if (flash != wrongFlashes_) co_return;
+    LookSlots(slotLook);
+    if (lifeLostMark) lifeLostMark->Hide();
+}
+
+void AbcdArea::LookSlots(const AnswerLook& look)
+{
+    for (const auto& slot : Addfield->Children()) {
+        if (auto* face = slot->Get<ui::Image>()) look.ApplyTo(*face);
+    }
 }
 
 std::string AbcdArea::Spelled() const

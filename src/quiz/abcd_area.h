@@ -10,6 +10,7 @@
 #include "platform/engine/node_handle.h"
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
+#include "quiz/answer_look.h"
 #include "quiz/quiz_picture.h"
 
 // The spelling quiz: a picture, one slot per letter of its word and letter buttons holding the
@@ -31,6 +32,12 @@ public:
     ui::Button* bomb = nullptr;
     ui::Button* hint = nullptr;
     engine::Node* loadingObject = nullptr;
+    // A full row that spells the wrong word flashes its slots in the wrong look, with the
+    // mark that a life went, so each life it costs is seen to go.
+    AnswerLook slotLook;
+    AnswerLook wrongSlotLook;
+    engine::Node* lifeLostMark = nullptr;
+    static constexpr float WrongFlashSeconds = 0.6f;
 
     // For each letter k of the word, the letter position that holds it.
     std::vector<int> randNum;
@@ -65,6 +72,9 @@ private:
     void RemoveWord();
     void DealLetters();
     void CheckWord();
+    void ShowWrongRow();
+    engine::Routine EndWrongFlash(int flash);
+    void LookSlots(const AnswerLook& look);
     std::string Spelled() const;
     static std::string& TextOf(engine::Node& button);
     static void SetTappable(engine::Node& button, bool tappable);
@@ -81,5 +91,6 @@ private:
     std::string imgName;
     bool isDone = false;
     int removeCounter = 0;
+    int wrongFlashes_ = 0;
     QuizPicture picture_;
 };

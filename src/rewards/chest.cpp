@@ -81,6 +81,8 @@ void Chest::OnShown()
 void Chest::Update()
 {
     if (isWatchAds && !discriptionText->ActiveSelf()) PrepareSilverReward();
+    // Coins are spent and won here, so the pill follows the balance.
+    WalletTexts::Set(coinText, nullptr, dollerText);
 }
 
 void Chest::OnHidden() { CloudSave::PostAllData(); }

@@ -42,6 +42,7 @@ void Scratch::Awake()
 void Scratch::OnShown()
 {
     claimBtn->Show();
+    if (claimedMark) claimedMark->Hide();
     upper->Show();
     down->Show();
     // A pop-up left open by a close during the reveal must not show the new card's prizes.
@@ -59,10 +60,10 @@ void Scratch::OnShown()
 void Scratch::Update()
 {
     if (!isMask) return;
-    if (engine::Pointer::Held()) {
-        CheckDone();
-        if (isMask && isPressed) DropStamp();
-    }
+    // Checked whether or not the finger is down, so the stroke that wipes the last check point
+    // reveals the card without waiting for another touch.
+    CheckDone();
+    if (isMask && engine::Pointer::Held() && isPressed) DropStamp();
     if (engine::Pointer::WentDown()) {
         isPressed = true;
     } else if (engine::Pointer::WentUp()) {
@@ -114,6 +115,7 @@ void Scratch::NoOfItems()
 void Scratch::ClaimItems()
 {
     claimBtn->Hide();
+    if (claimedMark) claimedMark->Show();
     const auto main = static_cast<BonusItem>(mainBonus);
     const auto local = static_cast<BonusItem>(localBonus);
     if (main == BonusItem::Coin && local == BonusItem::Coin) {

@@ -52,6 +52,8 @@ public:
     // Five boxes, Hint to Coin in BonusItem order.
     engine::Node* boxList = nullptr;
     engine::Node* claimBtn = nullptr;
+    // Takes the claim button's place once the prizes are paid.
+    engine::Node* claimedMark = nullptr;
     engine::Node* discriptionText = nullptr;
     int generateMain = 0;
     int generateLocal = 0;

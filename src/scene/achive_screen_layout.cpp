@@ -86,7 +86,7 @@ void PopUp(engine::Node& screen, Achivement& achivement)
 
 void AchiveScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Menu);
+    Style::ScreenBackground(screen, Backdrop::Menu);
     auto& achivement = screen.Add<Achivement>();
 
     engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);
@@ -95,9 +95,10 @@ void AchiveScreenLayout::Build(engine::Node& screen)
     Style::Label(screen, "Title", "Achievements", Style::kHeadingSize).rect.StretchWidth(0, 175, 100);
 
     engine::Node& list = screen.AddChild("List");
-    // Clear of the banner along the bottom edge.
-    list.rect.Stretch(30, 290, 30, 160);
-    list.Add<ui::VerticalLayoutGroup>().spacing = 7;
+    list.rect.Stretch(30, 290, 30, 20);
+    auto& rows = list.Add<ui::VerticalLayoutGroup>();
+    rows.spacing = 7;
+    rows.shrinkToFit = true;
     for (int number = 1; number <= LevelScreen::CategoryCount; ++number) Group(list, number);
     achivement.list = &list;
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float kBannerHeight = 150;
-
 const std::vector<HouseAdCard> kCards = {
     {"ui/chest_golden.png", "Treasure chests", "Open a chest for bombs, hints, passes, lives or coins."},
     {"ui/scratch_card.png", "Scratch and win", "The scratch card hands out a new prize every time."},
@@ -26,7 +24,7 @@ const std::vector<HouseAdCard> kCards = {
 engine::Node& Banner(engine::Node& root)
 {
     engine::Node& strip = root.AddChild("AdBanner");
-    strip.rect.StretchWidth(1, 0, kBannerHeight);
+    strip.rect.StretchWidth(1, 0, AdOverlayLayout::BannerHeight);
     auto& face = strip.Add<ui::Image>();
     face.color = Style::kPanel;
     face.raycastTarget = false;

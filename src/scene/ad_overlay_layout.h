@@ -7,5 +7,8 @@
 // and handed to the ad services already below "Services".
 class AdOverlayLayout {
 public:
+    // The banner's strip along the bottom of the display; no screen puts a control there.
+    static constexpr float BannerHeight = 150;
+
     static void Build(engine::Node& root);
 };

@@ -150,7 +150,7 @@ void CoinFlight(engine::Node& screen, Chest& chest)
 
 void ChestScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Reward);
+    Style::ScreenBackground(screen, Backdrop::Reward);
     auto& chest = screen.Add<Chest>();
 
     engine::Node& back = Style::Button(screen, "Back", "ui/back.png", ButtonKind::Icon);

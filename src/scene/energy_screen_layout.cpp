@@ -27,10 +27,12 @@ void EnergyScreenLayout::Build(engine::Node& screen)
     engine::Node& card = Style::Panel(screen, "Card");
     card.rect.Place({0.5f, 0.5f}, {0, 0}, {880, 1120});
     Style::Picture(card, "Heart", "ui/life_256.png").rect.Place({0.5f, 0}, {0, 60}, {220, 220});
-    Style::Label(card, "Title", "Out of lives", Style::kTitleSize * 0.8f, Style::kTextDark)
-        .rect.Place({0.5f, 0}, {0, 300}, {800, 120});
-    Style::Label(card, "Info", "Get lives to play on", Style::kBodySize, Style::kTextMuted, false)
-        .rect.Place({0.5f, 0}, {0, 430}, {800, 70});
+    engine::Node& title = Style::Label(card, "Title", "Out of lives", Style::kTitleSize * 0.8f, Style::kTextDark);
+    title.rect.Place({0.5f, 0}, {0, 300}, {800, 120});
+    energy.titleText = &title.Require<ui::Text>();
+    engine::Node& info = Style::Label(card, "Info", "Get lives to play on", Style::kBodySize, Style::kTextMuted, false);
+    info.rect.Place({0.5f, 0}, {0, 430}, {800, 70});
+    energy.infoText = &info.Require<ui::Text>();
 
     engine::Node& coin = Offer(card, "Coin", "5 LIVES FOR 20 COINS", ButtonKind::Primary, 580);
     coin.Require<ui::Button>().AddListener([&energy] { energy.OnClick_Coin(); });

@@ -2,6 +2,7 @@
 
 #include "ads/ad_service.h"
 #include "data/database.h"
+#include "device/safe_area.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/player_store.h"
 #include "scene/services_layout.h"
@@ -24,10 +25,22 @@
 
 namespace {
 
-engine::Node& Screen(engine::Node& root, const char* name, bool shown, void (*build)(engine::Node&))
+// How a screen keeps its controls where the player can see and reach them.
+enum class Fit {
+    Screen,   // the whole screen keeps to the safe area, clear of the banner
+    Content,  // the layout fits its own "Content" child
+};
+
+engine::Node& Screen(engine::Node& root, const char* name, bool shown, void (*build)(engine::Node&),
+                     Fit fit = Fit::Screen)
 {
     engine::Node& screen = root.AddChild(name);
     screen.rect.Stretch();
+    if (fit == Fit::Screen) {
+        // Its background and dimmers run under the edges and the banner all the same.
+        screen.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
+        screen.Add<SafeArea>();
+    }
     build(screen);
     screen.SetActive(shown);
     return screen;
@@ -56,13 +69,13 @@ void GameScene::Build(engine::Scene& scene, const PlayerData& data)
     ui.PlayArea = &Screen(root, "PlayArea", false, PlayAreaLayout::Build);
     ui.ScratchScreen = &Screen(root, "ScratchScreen", false, ScratchScreenLayout::Build);
     ui.characterAnim = &Screen(root, "characterAnim", true, CharacterAnimLayout::Build);
-    ui.StoreScreen = &Screen(root, "StoreScreen", false, StoreScreenLayout::Build);
+    ui.StoreScreen = &Screen(root, "StoreScreen", false, StoreScreenLayout::Build, Fit::Content);
     ui.ChestScreen = &Screen(root, "ChestScreen", false, ChestScreenLayout::Build);
     ui.AchiveScreen = &Screen(root, "AchiveScreen", false, AchiveScreenLayout::Build);
-    ui.SettingScreen = &Screen(root, "SettingScreen", false, SettingScreenLayout::Build);
+    ui.SettingScreen = &Screen(root, "SettingScreen", false, SettingScreenLayout::Build, Fit::Content);
     ui.CompleteScreeen = &Screen(root, "CompleteScreeen", false, CompleteScreenLayout::Build);
     ui.EnergyScreeen = &Screen(root, "EnergyScreeen", false, EnergyScreenLayout::Build);
-    ui.RedeemScreen = &Screen(root, "RedeemScreen", false, RedeemScreenLayout::Build);
+    ui.RedeemScreen = &Screen(root, "RedeemScreen", false, RedeemScreenLayout::Build, Fit::Content);
     NotSavedMarkerLayout::Build(root);
 
     // Advertisements are drawn above every screen and cover its controls while they show.

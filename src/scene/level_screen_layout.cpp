@@ -28,12 +28,16 @@ engine::Node& CardLabel(engine::Node& card, const std::string& text, float size)
     return label;
 }
 
+// Every tile names its category in the one size that fits the longest name on two lines; the
+// picture takes the height the row leaves.
 void CategoryTile(engine::Node& grid, LevelScreen& screen, int number)
 {
+    constexpr float nameSize = 30;
     engine::Node& tile = Card(grid, std::to_string(number));
     Style::Picture(tile, "Picture", "ui/SubLevelScreen/" + std::to_string(number) + ".png")
-        .rect.Place({0.5f, 0}, {0, 14}, {180, 180});
-    CardLabel(tile, LevelScreen::DisplayName(number), 32);
+        .rect.Stretch(40, 12, 40, 86);
+    engine::Node& name = Style::Label(tile, "Name", LevelScreen::DisplayName(number), nameSize, Style::kTextDark);
+    name.rect.StretchWidth(1, -6, 80, 8, 8);
     const int index = number - 1;
     tile.Require<ui::Button>().AddListener([&screen, index] { screen.OnClick_CategoryItem(index); });
 }
@@ -45,7 +49,7 @@ ui::Button& SideTile(engine::Node& screen, int slot, const char* name, const cha
     constexpr float gap = 30;
     constexpr float left = (engine::Scene::kReferenceWidth - 4 * width - 3 * gap) / 2;
     engine::Node& tile = Card(screen, name);
-    tile.rect.Place({0, 1}, {left + slot * (width + gap), -50}, {width, 200});
+    tile.rect.Place({0, 1}, {left + slot * (width + gap), -20}, {width, 210});
     Style::Picture(tile, "Icon", icon).rect.Place({0.5f, 0}, {0, 16}, {120, 120});
     CardLabel(tile, word, Style::kSmallSize);
     return tile.Require<ui::Button>();
@@ -62,7 +66,7 @@ ui::Button& IconKey(engine::Node& screen, const char* name, const char* icon, en
 
 void LevelScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Menu);
+    Style::ScreenBackground(screen, Backdrop::Menu);
     auto& level = screen.Add<LevelScreen>();
 
     IconKey(screen, "Back", "ui/back.png", {0, 0}, 24).AddListener([&level] { level.OnClick_Back(); });
@@ -77,11 +81,12 @@ void LevelScreenLayout::Build(engine::Node& screen)
     Style::Label(screen, "Title", "Choose a category", Style::kHeadingSize).rect.StretchWidth(0, 195, 90);
 
     engine::Node& grid = screen.AddChild("Categories");
-    grid.rect.Stretch(30, 300, 30, 280);
+    grid.rect.Stretch(30, 300, 30, 250);
     auto& cells = grid.Add<ui::GridLayoutGroup>();
     cells.columns = 3;
     cells.cellSize = {310, 250};
-    cells.cellSpacing = {30, 22};
+    cells.cellSpacing = {30, 20};
+    cells.shrinkRowsToFit = true;
     for (int number = 1; number <= LevelScreen::CategoryCount; ++number) CategoryTile(grid, level, number);
 
     SideTile(screen, 0, "Shop", "ui/shop.png", "Shop").AddListener([&level] { level.OnClick_Shop(); });

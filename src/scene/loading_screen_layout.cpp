@@ -21,7 +21,7 @@ void NoConnection(engine::Node& screen)
 
 void LoadingScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Menu);
+    Style::ScreenBackground(screen, Backdrop::Menu);
     // Where the main screen has it, so the title stays put at the hand-over.
     Style::Picture(screen, "Title", "ui/title.png").rect.Place({0.5f, 0.5f}, {0, -420}, {960, 360});
     Style::Label(screen, "Loading", "Loading...", Style::kBodySize).rect.Place({0.5f, 0.5f}, {0, 330}, {760, 70});

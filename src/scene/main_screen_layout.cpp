@@ -6,7 +6,7 @@
 
 void MainScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Menu);
+    Style::ScreenBackground(screen, Backdrop::Menu);
     auto& main = screen.Add<MainScreen>();
 
     Style::Picture(screen, "Title", "ui/title.png").rect.Place({0.5f, 0.5f}, {0, -420}, {960, 360});

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr float kAnswerWidth = 940;
-constexpr float kAnswerHeight = 140;
-constexpr float kAnswerGap = 24;
+constexpr float kAnswerHeight = 124;
+constexpr float kAnswerGap = 16;
 
 ui::Text& TextAt(engine::Node& node, const char* path) { return node.At(path).Require<ui::Text>(); }
 
@@ -90,8 +90,8 @@ engine::Node& PictureCard(engine::Node& style, float top, float size, ui::RawIma
 engine::Node& StylePanel(engine::Node& screen, const char* name)
 {
     engine::Node& style = screen.AddChild(name);
-    // Between the header and the lifelines, which stay clear of the banner along the bottom.
-    style.rect.Stretch(0, 200, 0, 370);
+    // Between the header and the lifelines along the bottom.
+    style.rect.Stretch(0, 200, 0, 200);
     style.Hide();
     return style;
 }
@@ -101,7 +101,7 @@ QuestionArea& PictureQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hi
     engine::Node& style = StylePanel(screen, "QuestionArea");
     auto& quiz = style.Add<QuestionArea>();
     PictureCard(style, 20, 560, quiz.img, quiz.loadingObject);
-    AnswerButtons(style, quiz, 610);
+    AnswerButtons(style, quiz, 600);
     quiz.bomb = &bomb;
     quiz.hint = &hint;
     return quiz;
@@ -117,7 +117,7 @@ AnsQueArea& TextQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hint)
     text.rect.Stretch(50, 40, 50, 40);
     text.Require<ui::Text>().minFontSize = 34;
     quiz.question = &text.Require<ui::Text>();
-    AnswerButtons(style, quiz, 610);
+    AnswerButtons(style, quiz, 600);
     quiz.bomb = &bomb;
     quiz.hint = &hint;
     return quiz;
@@ -151,18 +151,34 @@ engine::Node& LetterBox(engine::Node& style, const char* name, float top, float 
     return box;
 }
 
+// "LifeLost": the red pill that tells a wrong row has cost a life.
+engine::Node& LifeLostMark(engine::Node& style)
+{
+    engine::Node& mark = Style::Panel(style, "LifeLost", Style::kWrong);
+    mark.rect.Place({1, 0}, {-40, 440}, {300, 96});
+    mark.Require<ui::Image>().raycastTarget = false;
+    Style::Picture(mark, "Icon", "ui/life.png").rect.Place({0, 0.5f}, {20, 0}, {70, 70});
+    Style::Label(mark, "Text", "-1 life", Style::kBodySize).rect.Stretch(100, 0, 20, 0);
+    mark.Hide();
+    return mark;
+}
+
 AbcdArea& SpellingQuiz(engine::Node& screen, ui::Button& bomb, ui::Button& hint)
 {
     engine::Node& style = StylePanel(screen, "AbcdArea");
     auto& quiz = style.Add<AbcdArea>();
     // The card holds the 512-pixel pictures at their own size.
     PictureCard(style, 20, 520, quiz.img, quiz.loadingObject);
-    quiz.Addfield = &LetterBox(style, "Addfield", 555, 280, 9, 120);
-    quiz.Abcd = &LetterBox(style, "Abcd", 845, 500, 7, 130);
+    // Room for the longest words under a notch as well as on a display without one.
+    quiz.Addfield = &LetterBox(style, "Addfield", 546, 280, 9, 120);
+    quiz.Abcd = &LetterBox(style, "Abcd", 832, 362, 7, 130);
     engine::Node& templates = style.AddChild("Templates");
     templates.Hide();
     quiz.AddfieldTemplate = &LetterTemplate(templates, "Slot", Style::kPanelAlt, Style::kTextDark);
     quiz.AbcdTemplate = &LetterTemplate(templates, "Letter", Style::kSecondary, Style::kTextLight);
+    quiz.slotLook = {Style::kPanelAlt, Style::kTextDark};
+    quiz.wrongSlotLook = {Style::kWrong, Style::kTextLight};
+    quiz.lifeLostMark = &LifeLostMark(style);
     quiz.bomb = &bomb;
     quiz.hint = &hint;
     return quiz;
@@ -206,7 +222,7 @@ engine::Node& Lifeline(engine::Node& row, const char* name, const char* icon, fl
 void Lifelines(engine::Node& screen, PlayArea& play, ui::Button*& bomb, ui::Button*& hint)
 {
     engine::Node& row = screen.AddChild("Lifelines");
-    row.rect.StretchWidth(1, -170, 200);
+    row.rect.StretchWidth(1, -10, 190);
     engine::Node& bombKey = Lifeline(row, "Bomb", "ui/bomb.png", -150);
     engine::Node& hintKey = Lifeline(row, "Hint", "ui/hint.png", 150);
     play.bombText = &TextAt(bombKey, "Count");
@@ -231,7 +247,7 @@ void SufficientPopUp(engine::Node& screen, PlayArea& play)
 
 void PlayAreaLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Play);
+    Style::ScreenBackground(screen, Backdrop::Play);
     auto& play = screen.Add<PlayArea>();
     Header(screen, play);
     ui::Button* bomb = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/vertical_layout_group.h"
 #include "quiz/sound_manager.h"
+#include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
 
 namespace {
@@ -152,9 +153,10 @@ void GiftPopUp(engine::Node& screen, RedeemScreen& redeem)
     engine::Node& value = card.AddChild("Value");
     value.rect.StretchWidth(0, 430, 150);
     redeem.popUp_Symbol = &RowLabel(value, "Symbol", Style::kTitleSize, Style::kPrimaryDark, ui::Align::End);
-    redeem.popUp_Symbol->node().rect.Place({0.5f, 0.5f}, {-90, 0}, {120, 150});
+    // The two labels meet at the middle, so the value reads as one: "$5".
+    redeem.popUp_Symbol->node().rect.Place({0.5f, 0.5f}, {-70, 0}, {140, 150});
     redeem.popUp_Ruppes = &RowLabel(value, "Ruppes", Style::kTitleSize, Style::kPrimaryDark, ui::Align::Start);
-    redeem.popUp_Ruppes->node().rect.Place({0.5f, 0.5f}, {110, 0}, {260, 150});
+    redeem.popUp_Ruppes->node().rect.Place({0.5f, 0.5f}, {130, 0}, {260, 150});
 
     engine::Node& sentence = Style::Label(card, "Discription", "", Style::kBodySize, Style::kTextDark, false);
     sentence.rect.StretchWidth(0, 600, 200, 60, 60);
@@ -213,13 +215,13 @@ void WaitScreen(engine::Node& screen, RedeemScreen& redeem)
 
 void RedeemScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Menu);
+    Style::ScreenBackground(screen, Backdrop::Menu);
     auto& redeem = screen.Add<RedeemScreen>();
     redeem.paytm = kGiftPicture;
     redeem.paypal = kGiftPicture;
 
     engine::Node& content = screen.AddChild("Content");
-    content.rect.Stretch();
+    content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
     content.Add<SafeArea>();
     Header(content, redeem);
     redeem.coinRedeem = &RowPanel(content, "CoinRedeem", CoinRow);

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "rewards/coin_animation.h"
+#include "rewards/color_fill_manage.h"
 #include "rewards/mask_trigger.h"
 #include "rewards/scratch.h"
 #include "rewards/scratch_cover.h"
@@ -107,6 +108,24 @@ engine::Node& Foil(engine::Node& card, const char* name, const engine::Rect& at)
     return foil;
 }
 
+// The card as the painting starts from: white, with the two foil parts in their bands of sheen.
+PixelPicture FoilPicture()
+{
+    PixelPicture picture(ColorFillManage::Width, ColorFillManage::Height, Style::kPanel);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const engine::Vec2 onCard{(x + 0.5f) * kCard.width / picture.width, (y + 0.5f) * kCard.height / picture.height};
+            for (const engine::Rect& foil : {kUpperFoil, kDownFoil}) {
+                if (!foil.Contains(onCard)) continue;
+                const int column = static_cast<int>((onCard.x - foil.x) / kFoilCell);
+                const int row = static_cast<int>((onCard.y - foil.y) / kFoilCell);
+                picture.At(x, y) = FoilShade(row + column);
+            }
+        }
+    }
+    return picture;
+}
+
 // Check points spread evenly over a foil part, `columns` by `rows`.
 void CheckPoints(engine::Node& maskHead, const engine::Rect& at, int columns, int rows)
 {
@@ -134,6 +153,11 @@ void Card(engine::Node& screen, Scratch& scratch)
     CheckPoints(maskHead, kUpperFoil, 4, 2);
     CheckPoints(maskHead, kDownFoil, 5, 3);
     scratch.maskHead = &maskHead;
+
+    // The painting follows the finger over the card, on a picture of its foil.
+    auto& painting = card.Add<ColorFillManage>();
+    painting.img = &card;
+    painting.originalTex = FoilPicture();
 }
 
 // The brush: an invisible round trigger, cloned under the finger into the stamp layer.
@@ -186,6 +210,14 @@ void PopUp(engine::Node& screen, Scratch& scratch)
     claim.rect.Place({0.5f, 1}, {0, -70}, {600, Style::kButtonHeight});
     scratch.claimBtn = &claim;
 
+    engine::Node& claimed = Style::Panel(card, "Claimed", Style::kRight);
+    claimed.rect.Place({0.5f, 1}, {0, -70}, {600, Style::kButtonHeight});
+    claimed.Require<ui::Image>().raycastTarget = false;
+    Style::Picture(claimed, "Icon", "ui/tick.png").rect.Place({0, 0.5f}, {40, 0}, {100, 100});
+    Style::Label(claimed, "Label", "Claimed", Style::kButtonSize).rect.Stretch(150, 0, 40, 0);
+    claimed.Hide();
+    scratch.claimedMark = &claimed;
+
     engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
     close.rect.Place({1, 0}, {-20, 20}, {120, 120});
     close.Require<ui::Button>().AddListener([&scratch] { scratch.OnClick_ClosePopUp(); });
@@ -212,7 +244,7 @@ void CoinFlight(engine::Node& screen, Scratch& scratch)
 
 void ScratchScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Reward);
+    Style::ScreenBackground(screen, Backdrop::Reward);
     auto& scratch = screen.Add<Scratch>();
 
     engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
 
 namespace {
@@ -46,7 +47,7 @@ void SettingScreenLayout::Build(engine::Node& screen)
     Style::Scrim(screen);
 
     engine::Node& content = screen.AddChild("Content");
-    content.rect.Stretch();
+    content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
     content.Add<SafeArea>();
     engine::Node& card = Style::Panel(content, "Card");
     card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 900});

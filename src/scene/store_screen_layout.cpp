@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "quiz/sound_manager.h"
+#include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
 #include "screens/ui_manager.h"
 
@@ -43,7 +44,7 @@ void StoreScreenLayout::Build(engine::Node& screen)
     Style::Scrim(screen);
 
     engine::Node& content = screen.AddChild("Content");
-    content.rect.Stretch();
+    content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
     content.Add<SafeArea>();
     engine::Node& card = Style::Panel(content, "Card");
     card.rect.Place({0.5f, 0.5f}, {0, 0}, {960, 1000});

@@ -1,5 +1,6 @@
 #include "scene/style.h"
 
+#include "device/full_bleed.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -107,11 +108,21 @@ void Style::Background(engine::Node& screen, Backdrop backdrop)
     image.sprite = BackdropPicture(backdrop);
 }
 
+engine::Node& Style::ScreenBackground(engine::Node& screen, Backdrop backdrop)
+{
+    engine::Node& node = screen.AddChild("Backdrop");
+    node.rect.Stretch();
+    Background(node, backdrop);
+    node.Add<FullBleed>();
+    return node;
+}
+
 engine::Node& Style::Scrim(engine::Node& parent, const std::string& name)
 {
     engine::Node& node = parent.AddChild(name);
     node.rect.Stretch();
     node.Add<ui::Image>().color = kScrim;
+    node.Add<FullBleed>();
     return node;
 }
 

@@ -81,9 +81,12 @@ public:
                                Color color = kTextLight, bool bold = true);
     // A picture from assets/ui kept to its aspect; it does not catch the pointer.
     static engine::Node& Picture(engine::Node& parent, const std::string& name, const std::string& sprite);
-    // The full-screen background picture, as the screen's own image.
+    // The full-screen background picture, as the node's own image.
     static void Background(engine::Node& screen, Backdrop backdrop);
-    // A dimmed full-screen layer that catches taps behind a pop-up.
+    // A screen's background: a first child "Backdrop" over the whole display, running under
+    // the unsafe edges and the banner while the screen's controls keep clear of them.
+    static engine::Node& ScreenBackground(engine::Node& screen, Backdrop backdrop);
+    // A dimmed layer over the whole display that catches taps behind a pop-up.
     static engine::Node& Scrim(engine::Node& parent, const std::string& name = "Scrim");
     // A rounded input box with a "Text" child that shows the typed text or the placeholder.
     static engine::Node& InputBox(engine::Node& parent, const std::string& name, const std::string& placeholder);

@@ -116,7 +116,7 @@ PagedList& List(engine::Node& screen)
 
 void SubLevelScreenLayout::Build(engine::Node& screen)
 {
-    Style::Background(screen, Backdrop::Menu);
+    Style::ScreenBackground(screen, Backdrop::Menu);
     auto& levels = screen.Add<SubLevelScreen>();
 
     IconKey(screen, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&levels] { levels.OnClick_Back(); });

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "app/script_runner.h"
+#include "platform/engine/behaviour.h"
 #include "platform/engine/log.h"
+#include "platform/engine/pointer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -13,6 +15,18 @@
 #include "test_game.h"
 
 namespace {
+
+// Notes where the pointer was held, frame by frame, and where it went up.
+class PointerTrail : public engine::Behaviour {
+public:
+    void Update() override
+    {
+        if (engine::Pointer::WentDown()) downs.push_back(engine::Pointer::Position());
+        if (engine::Pointer::Held()) held.push_back(engine::Pointer::Position());
+        if (engine::Pointer::WentUp()) ups.push_back(engine::Pointer::Position());
+    }
+    std::vector<engine::Vec2> downs, held, ups;
+};
 
 // Scripted play on the headless driver: frames run, nothing is drawn.
 class HeadlessFrames : public app::FrameDriver {
@@ -96,6 +110,33 @@ TEST_F(ScriptRunnerTest, TapTextPressesTheFirstUsableButtonShowingTheTextAndExpe
     EXPECT_EQ(tapped, (std::vector<std::string>{"First", "Second"}));
 }
 
+TEST_F(ScriptRunnerTest, DragPressesMovesFrameByFrameOverTheGameTimeAndReleasesAtTheEnd)
+{
+    auto& trail = game.scene->Root().At("Letters").Add<PointerTrail>();
+    const double start = engine::GameTime::Now();
+    // Letters spans (0, 300) to (400, 400).
+    EXPECT_EQ(Run({"drag Letters 0 0 1 0.5 0.5"}), 0) << error;
+    // The run's first frame, the press, thirty moves, the release.
+    EXPECT_NEAR(engine::GameTime::Now() - start, 0.5 + 3 * app::ScriptRunner::kFrame, 1e-6);
+    ASSERT_EQ(trail.downs.size(), 1u);
+    EXPECT_FLOAT_EQ(trail.downs[0].x, 0);
+    EXPECT_FLOAT_EQ(trail.downs[0].y, 300);
+    ASSERT_EQ(trail.held.size(), 31u);  // the press frame and thirty moves
+    for (std::size_t i = 1; i < trail.held.size(); ++i) EXPECT_GT(trail.held[i].x, trail.held[i - 1].x);
+    EXPECT_FLOAT_EQ(trail.held.back().x, 400);
+    EXPECT_FLOAT_EQ(trail.held.back().y, 350);
+    ASSERT_EQ(trail.ups.size(), 1u);
+    EXPECT_FLOAT_EQ(trail.ups[0].x, 400);
+    EXPECT_FALSE(engine::Pointer::Held());
+}
+
+TEST_F(ScriptRunnerTest, ExpectApartPassesSideBySideNodesOnly)
+{
+    EXPECT_EQ(Run({"expect-apart Letters/First Letters/Second"}), 0) << error;
+    EXPECT_EQ(Run({"expect-apart Letters Letters/Second"}), 1);
+    EXPECT_NE(error.find("Letters and Letters/Second overlap"), std::string::npos) << error;
+}
+
 TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
 {
     struct Case {
@@ -115,6 +156,11 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
                                                  "Letters/First/Label shows 'A', not 'B'"},
         {{"expect-shown Field"}, "script line 1 (expect-shown Field): Field is not shown"},
         {{"expect-hidden Probe"}, "script line 1 (expect-hidden Probe): Probe is shown"},
+        {{"drag Letters 0 0 1.5 0 1"}, "script line 1 (drag Letters 0 0 1.5 0 1): expected four fractions from 0 to 1"},
+        {{"drag Letters 0 0 1 1 soon"}, "script line 1 (drag Letters 0 0 1 1 soon): expected a number of seconds"},
+        {{"drag Field 0 0 1 1 1"}, "script line 1 (drag Field 0 0 1 1 1): Field is not shown"},
+        {{"expect-apart Letters Field"}, "script line 1 (expect-apart Letters Field): Field is not shown"},
+        {{"expect-apart Letters Nowhere"}, "script line 1 (expect-apart Letters Nowhere): no node Nowhere"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner fresh{*game.scene, frames};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -87,7 +88,7 @@ TEST_F(PlayerStore, InitOnACompleteRecordOnlyWritesTheLogLine) {
     engine::Log::Clear();
     DatabaseEntity::Init();
     EXPECT_EQ(RecordJson::Write(store->dB), before);
-    EXPECT_EQ(engine::Log::Lines(), (std::vector<std::string>{"ADV : 15"}));
+    EXPECT_EQ(engine::Log::Lines(), (std::deque<std::string>{"ADV : 15"}));
 }
 
 TEST_F(PlayerStore, InitAfterTheBankGrewAppendsLevelsAndKeepsEarlierProgress) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -102,6 +103,64 @@ TEST(RecordJson, ReadingBuildsAFreshRecordWithoutMergingTheOldOne) {
     EXPECT_EQ(record.Life, 0);
     EXPECT_TRUE(record.NoOfSubLevel.empty());
 }
+
+// Values of any shape under unknown keys are passed over at every level, and a key given twice
+// keeps its last value, as the whole of the later value replaces the earlier one.
+struct Accepted {
+    const char* name;
+    std::string text;
+    std::string written; // the record read, written back
+};
+
+class RecordJsonAccepted : public testing::TestWithParam<Accepted> {};
+
+TEST_P(RecordJsonAccepted, ReadsTheRecordTheTextSays) {
+    EXPECT_EQ(RecordJson::Write(ReadOrFail(GetParam().text)), GetParam().written);
+}
+
+std::string Written(const std::function<void(DBEntity&)>& change) {
+    DBEntity record;
+    change(record);
+    return RecordJson::Write(record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordJsonAccepted,
+    testing::Values(
+        Accepted{"UnknownValuesOfEveryShape",
+                 R"({"a":null,"b":true,"c":"x","d":1.5,"e":-7,"f":[[{"Coin":"no"}],{}],"g":{"h":{"i":[1]}},"Coin":3})",
+                 Written([](DBEntity& r) { r.Coin = 3; })},
+        Accepted{"UnknownKeysInsideNestedRecords",
+                 R"({"NoOfSubLevel":[{"x":[1,{"y":2}],"NoOfLevel":[5],"LevelTimer":[{"z":{},"LevelTime":4}]}],)"
+                 R"("ChestItem_Save":{"q":"r","Save_Items":[1]},"achiveValue":{"w":[],"goldAchive":[2]}})",
+                 Written([](DBEntity& r) {
+                     SubLevelEntity category;
+                     category.NoOfLevel = {5};
+                     category.LevelTimer = {TimerEntity{4}};
+                     r.NoOfSubLevel = {category};
+                     r.ChestItem_Save = ChestEntity{{1}};
+                     r.achiveValue = AchivementEntity{{}, {}, {2}};
+                 })},
+        Accepted{"IntegersForTheBalance", R"({"Doller":7,"LevelQuestion":[]})",
+                 Written([](DBEntity& r) { r.Doller = 7; r.LevelQuestion = std::vector<int>{}; })},
+        Accepted{"NullForEveryOptional", R"({"LevelQuestion":null,"ChestItem_Save":null,"achiveValue":null})",
+                 Written([](DBEntity&) {})},
+        Accepted{"RepeatedIntKeepsTheLast", R"({"Coin":1,"Coin":2})", Written([](DBEntity& r) { r.Coin = 2; })},
+        Accepted{"RepeatedKeyAfterAWrongValue", R"({"Coin":"x","Coin":5})", Written([](DBEntity& r) { r.Coin = 5; })},
+        Accepted{"RepeatedListReplacesTheWholeList", R"({"achivePercentage":[1,2,3],"achivePercentage":[4]})",
+                 Written([](DBEntity& r) { r.achivePercentage = {4}; })},
+        Accepted{"RepeatedObjectReplacesTheWholeObject",
+                 R"({"ChestItem_Save":{"Save_Items":[1]},"ChestItem_Save":{},"LevelQuestion":[1],"LevelQuestion":null})",
+                 Written([](DBEntity& r) { r.ChestItem_Save = ChestEntity{}; })},
+        Accepted{"RepeatedCategoriesKeepTheLastList",
+                 R"({"NoOfSubLevel":[{"CompletedSubLevel":1},{}],"NoOfSubLevel":[{"CompletedSubLevel":2}]})",
+                 Written([](DBEntity& r) {
+                     r.NoOfSubLevel = {SubLevelEntity{}};
+                     r.NoOfSubLevel[0].CompletedSubLevel = 2;
+                 })},
+        Accepted{"ExtremeInts", R"({"Coin":2147483647,"Life":-2147483648,"Bomb":-0})",
+                 Written([](DBEntity& r) { r.Coin = 2147483647; r.Life = -2147483647 - 1; })}),
+    [](const testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
 
 struct Refusal {
     const char* name;

@@ -116,6 +116,40 @@ TEST_F(UiTest, RectsAnchorInsideTheirParentAndLayoutGroupsPlaceChildren)
     EXPECT_EQ(grid.At("3").WorldRect(), (engine::Rect{490, 200, 100, 100}));
 }
 
+TEST_F(UiTest, LayoutGroupsThatShrinkToFitShareOutTheHeightOnlyWhenTheyWouldOverflow)
+{
+    struct Case {
+        float height;
+        float rowHeight;    // the grid's rows of 2 cells, 3 rows
+        float stackHeight;  // the stack's 4 children of 100
+    };
+    // 3 rows of 200 with 20 between take 640; 4 of 100 with 10 between take 430.
+    auto& grid = scene.Root().AddChild("Grid");
+    auto& cells = grid.Add<ui::GridLayoutGroup>();
+    cells.cellSize = {200, 200};
+    cells.cellSpacing = {0, 20};
+    cells.columns = 2;
+    cells.shrinkRowsToFit = true;
+    for (int i = 0; i < 6; ++i) grid.AddChild(std::to_string(i));
+    auto& column = scene.Root().AddChild("Column");
+    auto& stack = column.Add<ui::VerticalLayoutGroup>();
+    stack.spacing = 10;
+    stack.shrinkToFit = true;
+    for (int i = 0; i < 4; ++i) column.AddChild(std::to_string(i)).rect.sizeDelta = {0, 100};
+    Load();
+    for (Case c : {Case{1000, 200, 100}, Case{340, 100, 77.5f}}) {
+        SCOPED_TRACE(c.height);
+        grid.rect.Place({0, 0}, {0, 0}, {400, c.height});
+        column.rect.Place({0, 0}, {500, 0}, {400, c.height});
+        driver.Step();
+
+        EXPECT_FLOAT_EQ(grid.At("5").WorldRect().height, c.rowHeight);
+        EXPECT_FLOAT_EQ(grid.At("5").WorldRect().y, 2 * (c.rowHeight + 20));
+        EXPECT_FLOAT_EQ(column.At("3").WorldRect().height, c.stackHeight);
+        EXPECT_FLOAT_EQ(column.At("3").WorldRect().y, 3 * (c.stackHeight + 10));
+    }
+}
+
 class Hits : public engine::Behaviour {
 public:
     std::vector<std::string> entered;

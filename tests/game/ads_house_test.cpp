@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include "ads_helpers.h"
 #include "platform/engine/log.h"
 #include "rewards/chest.h"
+#include "startup/game_config.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ TEST_F(AdsHouseTest, InterstitialIsAPromotionCardClosedAfterItsCountdown)
     EXPECT_FALSE(Chest::isWatchAds);
 }
 
-TEST_F(AdsHouseTest, RewardedVideoPaysAndTheNextRequestIsAVideoThatPaysNothing)
+TEST_F(AdsHouseTest, RewardedVideoPaysAndTheNextRequestBeforeAReloadSaysThereIsNone)
 {
     std::string firstTitle;
     AdService::ShowRewardedAction.Raise();
@@ -68,12 +71,32 @@ TEST_F(AdsHouseTest, RewardedVideoPaysAndTheNextRequestIsAVideoThatPaysNothing)
     EXPECT_TRUE(Log::Contains("Rewarded video ad did close."));
 
     Chest::isWatchAds = false;
-    AdService::ShowRewardedAction.Raise();  // nothing ready: the video fallback
-    EXPECT_EQ(game.driver->TextOf("AdOverlay/Tag"), "Video");
-    EXPECT_NE(game.driver->TextOf("AdOverlay/Card/Title"), firstTitle);
-    CloseAfter(HouseAdNetwork::kVideoSeconds);
-    EXPECT_EQ(CountLines("Video ad network: rewardedVideo : showResult : Finished"), 1);
+    AdService::ShowRewardedAction.Raise();  // nothing ready: no video that pays nothing
+    EXPECT_FALSE(game.driver->IsShown("AdOverlay"));
+    const auto& toasts = game.platform.toast.shown;
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), AdService::NoRewardedVideoMessage), 1);
     EXPECT_FALSE(Chest::isWatchAds);
+
+    game.driver->Advance(HouseAdNetwork::kLoadSeconds + 0.1);  // the request started a reload
+    AdService::ShowRewardedAction.Raise();
+    EXPECT_EQ(game.driver->TextOf("AdOverlay/Tag"), "Rewarded video");
+    EXPECT_NE(game.driver->TextOf("AdOverlay/Card/Title"), firstTitle);
+    EXPECT_TRUE(Chest::isWatchAds);
+}
+
+TEST(AdsHouseOffTest, WithNoNetworkBehindTheStandInNoLoadingCardDimsTheScreen)
+{
+    AdsGame game{true};
+    GameConfig::Current().houseAds = false;
+    game.StartWithAds();
+    game.driver->Advance(HouseAdNetwork::kLoadSeconds + 0.1);
+
+    AdService::ShowInterstitialAction.Raise();
+    EXPECT_FALSE(game.driver->IsShown("AdLoading"));
+    EXPECT_FALSE(game.driver->IsShown("VideoAdLoading"));
+    EXPECT_FALSE(game.driver->IsShown("AdOverlay"));
+    EXPECT_FALSE(game.driver->IsShown("AdBanner"));
+    EXPECT_EQ(CountLines("ShowInterstitialVideoAds"), 1);  // the request still went its way
 }
 
 TEST(AdsHouseScreenTest, PanelCoversTheScreenAndAnotherRequestMeanwhileShowsNothing)

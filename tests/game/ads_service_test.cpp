@@ -76,6 +76,7 @@ TEST(AdsServiceTest, ShowingOneKindLeavesTheOtherToTheVideoServiceUntilSomething
     AdService::ShowRewardedAction.Raise();  // the one flag was cleared by the interstitial
     EXPECT_EQ(game.ads().ShowsOf(AdKind::RewardedVideo), 0);
     EXPECT_EQ(game.ads().LoadsOf(AdKind::RewardedVideo), 2);
+    EXPECT_EQ(game.platform.toast.shown, std::vector<std::string>{AdService::NoRewardedVideoMessage});
 
     game.ads().FinishLoading(AdKind::RewardedVideo);
     AdService::ShowRewardedAction.Raise();
@@ -117,20 +118,24 @@ TEST(AdsServiceTest, RewardIsGrantedOnceTheVideoIsOnScreenEvenIfClosedAtOnce)
     EXPECT_FALSE(Chest::isWatchAds);
 }
 
-TEST(AdsServiceTest, RewardedRequestServedByTheVideoServiceGrantsNothing)
+TEST(AdsServiceTest, RewardedRequestWithNoRewardedVideoSaysSoPlaysNothingAndReloads)
 {
     AdsGame game;
     game.StartWithAds();
-    game.videoAds().MakeReady("rewardedVideo");
+    game.videoAds().MakeReady("rewardedVideo");  // a video that would pay nothing
 
     AdService::ShowRewardedAction.Raise();
-    ASSERT_EQ(game.videoAds().shown, std::vector<std::string>{"rewardedVideo"});
-    game.videoAds().StartShowing("rewardedVideo");
-    game.videoAds().Finish("rewardedVideo", services::ShowResult::Finished);
-    game.driver->Advance(2.5);
-
+    EXPECT_TRUE(game.videoAds().shown.empty());
+    EXPECT_FALSE(game.driver->IsShown("AdLoading"));
+    EXPECT_FALSE(game.driver->IsShown("VideoAdLoading"));
+    EXPECT_EQ(game.platform.toast.shown, std::vector<std::string>{AdService::NoRewardedVideoMessage});
     EXPECT_FALSE(Chest::isWatchAds);
     EXPECT_EQ(game.ads().LoadsOf(AdKind::RewardedVideo), 2);
+
+    game.ads().FinishLoading(AdKind::RewardedVideo);
+    AdService::ShowRewardedAction.Raise();
+    EXPECT_EQ(game.ads().ShowsOf(AdKind::RewardedVideo), 1);
+    EXPECT_TRUE(game.driver->IsShown("AdLoading"));
 }
 
 TEST(AdsServiceTest, FailedLoadIsLoggedNotRetriedAndReloadedByTheNextRequest)
@@ -140,12 +145,13 @@ TEST(AdsServiceTest, FailedLoadIsLoggedNotRetriedAndReloadedByTheNextRequest)
         const engine::Action<>* request;
         std::string failure;
         std::string fallbackPlacement;
+        std::vector<std::string> fallbackShown;  // a rewarded request plays nothing that pays nothing
     };
     const Case cases[] = {
         {AdKind::Interstitial, &AdService::ShowInterstitialAction,
-         "Interstitial ad failed to load with error: No fill", "video"},
+         "Interstitial ad failed to load with error: No fill", "video", {"video"}},
         {AdKind::RewardedVideo, &AdService::ShowRewardedAction,
-         "RewardedVideo ad failed to load with error: No fill", "rewardedVideo"},
+         "RewardedVideo ad failed to load with error: No fill", "rewardedVideo", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
@@ -160,7 +166,7 @@ TEST(AdsServiceTest, FailedLoadIsLoggedNotRetriedAndReloadedByTheNextRequest)
 
         c.request->Raise();
         EXPECT_EQ(game.ads().ShowsOf(c.kind), 0);
-        EXPECT_EQ(game.videoAds().shown, std::vector<std::string>{c.fallbackPlacement});
+        EXPECT_EQ(game.videoAds().shown, c.fallbackShown);
         EXPECT_EQ(game.ads().LoadsOf(c.kind), 2);
 
         // The fresh load is served by the primary network again.
@@ -243,11 +249,12 @@ TEST(AdsServiceTest, WithoutAnOverlayEachRequestLogsTheFailureAndGoesOn)
     EXPECT_TRUE(Log::ErrorContains("Dummy AdsIsLoadRunning : "));
     EXPECT_EQ(bare.platform.ads.ShowsOf(AdKind::Interstitial), 1);
 
-    AdService::ShowRewardedAction.Raise();  // nothing loaded: the video service, also without overlay
+    AdService::ShowInterstitialAction.Raise();  // nothing loaded: the video service, also without overlay
     const auto& errors = Log::ErrorLines();
     EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
                             [](const std::string& line) { return line.starts_with("Dummy AdsIsLoadRunning : "); }),
               3);
+    AdService::ShowRewardedAction.Raise();
     EXPECT_EQ(bare.platform.ads.LoadsOf(AdKind::RewardedVideo), 2);
 }
 

@@ -233,7 +233,7 @@ TEST_F(ChestScreenTest, SilverCoinsAreThirtyToNinetyNineAndFlyToTheCounter)
     EXPECT_GT(game.driver->At("ChestScreen/CoinAnimation").ChildCount(), 1);
 }
 
-TEST_F(ChestScreenTest, CoinTextIsSetOnShowingOnlyAndClosingSavesTheRecord)
+TEST_F(ChestScreenTest, CoinTextFollowsWhatIsSpentAndClosingSavesTheRecord)
 {
     DatabaseEntity::set_coin(DatabaseEntity::billionareChest());
     UIManager::Instance->ChestScreen->Hide();
@@ -241,7 +241,7 @@ TEST_F(ChestScreenTest, CoinTextIsSetOnShowingOnlyAndClosingSavesTheRecord)
     const std::string shown = std::to_string(DatabaseEntity::billionareChest());
     EXPECT_EQ(game.driver->TextOf("ChestScreen/Wallet/Coins/Text"), shown);
     Open("Billionaire");
-    EXPECT_EQ(game.driver->TextOf("ChestScreen/Wallet/Coins/Text"), shown);
+    EXPECT_EQ(game.driver->TextOf("ChestScreen/Wallet/Coins/Text"), "0");
     ClosePopUp();
 
     DBEntity saved = RecordSavedOnClosing(game, "ChestScreen/Back");

@@ -63,6 +63,23 @@ TEST_F(EnergyScreenTest, TwentyCoinsBuyFiveLivesAndFewerBuyNothing)
     }
 }
 
+TEST_F(EnergyScreenTest, TheHeadingTellsWhatThePlayerHasOnceLivesAreBought)
+{
+    Start();
+    DatabaseEntity::set_coin(20);
+    DatabaseEntity::set_life(0);
+    ShowEnergy();
+    EXPECT_EQ(game.driver->TextOf("EnergyScreeen/Card/Title"), "Out of lives");
+    EXPECT_EQ(game.driver->TextOf("EnergyScreeen/Card/Info"), "Get lives to play on");
+    game.driver->Tap("EnergyScreeen/Card/Coin");
+    game.driver->Step();
+    EXPECT_EQ(game.driver->TextOf("EnergyScreeen/Card/Title"), "You have 5 lives");
+    EXPECT_EQ(game.driver->TextOf("EnergyScreeen/Card/Info"), "Close this to play on");
+    DatabaseEntity::set_life(1);
+    game.driver->Step();
+    EXPECT_EQ(game.driver->TextOf("EnergyScreeen/Card/Title"), "You have 1 life");
+}
+
 TEST_F(EnergyScreenTest, AWatchedAdvertisementGivesTwoLivesAndACountedDownCoolDown)
 {
     Start(60);

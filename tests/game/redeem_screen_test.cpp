@@ -192,6 +192,33 @@ TEST(RedeemScreenTest, MobileNumberChecks)
     EXPECT_EQ(PostCount(game), 0);
 }
 
+TEST(RedeemScreenTest, AMisshapenNumberIsToldAndNotSent)
+{
+    struct Case {
+        const char* number;
+        bool wellFormed;
+    };
+    const Case cases[] = {{"123456", false},          {"+123456", false},        {"1234567890123456", false},
+                          {"1234567", true},          {"+123456789012345", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        TestGame game;
+        game.platform.http.On("POST", kRedeemUrl, ScriptedHttpClient::Ok("1"));
+        OpenRedeemScreen(game, false);
+        DatabaseEntity::set_doller(100);
+        ChooseGift(game, 0);
+        SendMobile(game, c.number);
+        game.driver->Step();
+
+        EXPECT_EQ(PostCount(game), c.wellFormed ? 1 : 0);
+        EXPECT_EQ(DatabaseEntity::mobileNo(), c.wellFormed ? c.number : "");
+        if (!c.wellFormed) {
+            EXPECT_EQ(game.platform.toast.shown, std::vector<std::string>{RedeemScreen::BadNumberMessage});
+            EXPECT_TRUE(game.driver->IsShown("RedeemScreen/MobilePopUp"));
+        }
+    }
+}
+
 TEST(RedeemScreenTest, ACardAboveTheBalanceIsNotSent)
 {
     TestGame game;
@@ -248,7 +275,7 @@ TEST(RedeemScreenTest, OnlyAnAnswerBeginningWithOneTakesTheMoney)
         services::HttpResponse answer;
         bool accepted;
         bool saved;
-        const char* toast;
+        std::string toast;
         const char* logLine;
     };
     const Case cases[] = {
@@ -262,6 +289,12 @@ TEST(RedeemScreenTest, OnlyAnAnswerBeginningWithOneTakesTheMoney)
          "ReedemData : HTTP/1.1 500"},
         {"no network", ScriptedHttpClient::NetworkError("Cannot connect"), false, false,
          RedeemScreen::FailedMessage, "ReedemData : Cannot connect"},
+        {"malformed", ScriptedHttpClient::Status(400, "0currency must be one of the region's gift-card values"),
+         false, false,
+         std::string(RedeemScreen::RefusedBecause) + "currency must be one of the region's gift-card values",
+         "ReedemData : HTTP/1.1 400"},
+        {"client error without a reason", ScriptedHttpClient::Status(404, "Not Found"), false, false,
+         RedeemScreen::FailedMessage, "ReedemData : HTTP/1.1 404"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,9 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "scene/ad_overlay_layout.h"
 #include "screens_helpers.h"
 
 namespace {
@@ -99,6 +102,60 @@ TEST(SafeAreaTest, AnAllZeroRectangleOrAMissingDisplayChangesNothing)
         EXPECT_EQ(SafePanel::AppliedLines(), 0);
         EXPECT_EQ(fixture.panel.rect.anchorMin, (engine::Vec2{0, 0}));
         EXPECT_EQ(fixture.panel.rect.anchorMax, (engine::Vec2{1, 1}));
+    }
+}
+
+// Every shown control at or below `node`: buttons and input fields.
+void CollectControls(engine::Node& node, std::vector<engine::Node*>& controls)
+{
+    if (!node.IsShown()) return;
+    if (node.Get<ui::Button>() || node.Get<ui::InputField>()) controls.push_back(&node);
+    for (const auto& child : node.Children()) CollectControls(*child, controls);
+}
+
+std::string Describe(const engine::Rect& r)
+{
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
+           std::to_string(r.height) + ")";
+}
+
+TEST(SafeAreaTest, EveryScreenAndPopUpKeepsItsControlsInsideTheSafeAreaAndClearOfTheBanner)
+{
+    TestGame game;
+    game.platform.device.display = {1080, 1920};
+    game.platform.device.safeArea = {0, 0, 1080, 1920 - 88};  // a notch of 88 at the top
+    game.Start();
+    const float bannerTop = 1920 - AdOverlayLayout::BannerHeight;
+    UIManager& ui = *UIManager::Instance;
+    const std::vector<engine::Node*> screens = {
+        ui.MainScreen,   ui.LevelScreen,  ui.SubLevelScreen,   ui.PlayArea,        ui.ScratchScreen,
+        ui.StoreScreen,  ui.ChestScreen,  ui.AchiveScreen,     ui.SettingScreen,   ui.CompleteScreeen,
+        ui.EnergyScreeen, ui.RedeemScreen};
+    const std::vector<std::string> popUps = {"ScratchScreen/PopUp", "ChestScreen/PopUp", "AchiveScreen/PopUp",
+                                             "RedeemScreen/RedeemPopUp", "RedeemScreen/MobilePopUp"};
+    for (engine::Node* screen : screens) {
+        SCOPED_TRACE(screen->Name());
+        screen->Show();
+        for (const std::string& path : popUps) {
+            if (path.starts_with(screen->Name() + "/")) game.driver->At(path).Show();
+        }
+        game.driver->Step();
+        game.driver->Step();
+        // Backgrounds and dimmers run under the edges all the same.
+        for (const char* layer : {"Backdrop", "Scrim"}) {
+            if (engine::Node* under = screen->Find(layer)) {
+                EXPECT_EQ(under->WorldRect(), (engine::Rect{0, 0, 1080, 1920})) << layer;
+            }
+        }
+        std::vector<engine::Node*> controls;
+        CollectControls(*screen, controls);
+        EXPECT_FALSE(controls.empty());
+        for (engine::Node* control : controls) {
+            const engine::Rect r = control->WorldRect();
+            EXPECT_TRUE(r.x >= 0 && r.x + r.width <= 1080 && r.y >= 88 && r.y + r.height <= bannerTop)
+                << control->Name() << " at " << Describe(r);
+        }
+        screen->Hide();
     }
 }
 

@@ -249,7 +249,7 @@ TEST_F(ScratchCardTest, FullyScratchedRevealsOnceAndThePopUpFollowsHalfASecondLa
     EXPECT_EQ(Stamps(), stamps);
 }
 
-TEST_F(ScratchCardTest, TheLastCheckPointOfAStrokeRevealsAtTheNextTouch)
+TEST_F(ScratchCardTest, TheLastCheckPointOfAStrokeRevealsWithoutAnotherTouch)
 {
     ScratchAll();
     ASSERT_FALSE(game.driver->IsShown("ScratchScreen/Card/Upper"));
@@ -266,10 +266,10 @@ TEST_F(ScratchCardTest, TheLastCheckPointOfAStrokeRevealsAtTheNextTouch)
     }
     Lift();
     EXPECT_EQ(ShownCheckPoints(), 0);
-    EXPECT_TRUE(game.driver->IsShown("ScratchScreen/Card/Upper"));
-    engine::Pointer::Press(centres.front());
-    game.driver->Step();
     EXPECT_FALSE(game.driver->IsShown("ScratchScreen/Card/Upper"));
+    EXPECT_FALSE(game.driver->IsShown("ScratchScreen/Card/Down"));
+    game.driver->Advance(Scratch::RevealDelay);
+    EXPECT_TRUE(game.driver->IsShown(kPopUp));
 }
 
 TEST_F(ScratchCardTest, ClaimPaysThePrizesOnce)
@@ -281,10 +281,12 @@ TEST_F(ScratchCardTest, ClaimPaysThePrizesOnce)
     const std::vector<Prize> prizes = LinePrizes();
     for (const Prize& prize : prizes) expected.Add(prize);
 
+    EXPECT_FALSE(game.driver->IsShown(std::string(kPopUpCard) + "/Claimed"));
     game.driver->Tap(std::string(kPopUpCard) + "/Claim");
     EXPECT_EQ(Stock::Now(), expected);
     EXPECT_EQ(game.driver->TextOf("ScratchScreen/Wallet/Coins/Text"), std::to_string(DatabaseEntity::coin()));
     EXPECT_FALSE(game.driver->IsShown(std::string(kPopUpCard) + "/Claim"));
+    EXPECT_TRUE(game.driver->IsShown(std::string(kPopUpCard) + "/Claimed"));
     EXPECT_THROW(game.driver->Tap(std::string(kPopUpCard) + "/Claim"), std::runtime_error);
     EXPECT_EQ(Stock::Now(), expected);
 
@@ -358,6 +360,7 @@ TEST_F(ScratchCardTest, ClosingForfeitsTheCardSavesAndTheNextOpeningDealsAFreshO
     EXPECT_EQ(Stamps(), 0);
     EXPECT_FALSE(game.driver->IsShown(kPopUp));
     EXPECT_TRUE(game.driver->At(std::string(kPopUpCard) + "/Claim").ActiveSelf());
+    EXPECT_FALSE(game.driver->At(std::string(kPopUpCard) + "/Claimed").ActiveSelf());
     // Scratching works again.
     ScratchAll();
     EXPECT_FALSE(game.driver->IsShown("ScratchScreen/Card/Upper"));

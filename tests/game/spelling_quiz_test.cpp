@@ -4,8 +4,10 @@
 
 #include "data/database_entity.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "quiz/abcd_area.h"
 #include "quiz_play.h"
+#include "scene/style.h"
 
 namespace {
 
@@ -45,6 +47,18 @@ protected:
         return extras;
     }
     int RunningCount() { return DatabaseEntity::Get_CompletedSubQuestionValue(Category(kAnimals)); }
+    engine::Color SlotFace(int i)
+    {
+        return game.driver->At(kSlots + "/" + std::to_string(i)).Require<ui::Image>().color;
+    }
+    // The row shows it is wrong: every slot in the wrong look, the wrong sound, the lost life.
+    void ExpectWrongFlash()
+    {
+        for (int i = 0; i < SlotCount(); ++i) EXPECT_EQ(SlotFace(i), Style::kWrong) << i;
+        ASSERT_FALSE(game.platform.audio.effects.empty());
+        EXPECT_EQ(game.platform.audio.effects.back().path, "sounds/wrong.wav");
+        EXPECT_TRUE(game.driver->IsShown(kSpelling + "/LifeLost"));
+    }
 
     TestGame game;
 };
@@ -145,8 +159,13 @@ TEST_F(SpellingQuizTest, AFullWrongRowCostsALifeAtEveryFurtherTap)
     EXPECT_EQ(Slot(0) + Slot(1) + Slot(2), "GOD");
     EXPECT_EQ(DatabaseEntity::life(), 4);
     EXPECT_EQ(game.driver->TextOf(kLives), "4");
+    ExpectWrongFlash();
+    game.driver->Advance(AbcdArea::WrongFlashSeconds + 0.05);
+    EXPECT_FALSE(game.driver->IsShown(kSpelling + "/LifeLost"));
+    EXPECT_EQ(SlotFace(0), Style::kPanelAlt);
     const int extra = ExtraPositions().front();
     TapLetter(extra);
+    ExpectWrongFlash();
     EXPECT_EQ(DatabaseEntity::life(), 3);
     EXPECT_TRUE(Tappable(extra));
     EXPECT_EQ(Slot(0) + Slot(1) + Slot(2), "GOD");

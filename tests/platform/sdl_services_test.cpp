@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "platform/sdl/font_cache.h"
+#include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/text_layout.h"
 #include "sdl_offscreen_fixture.h"
 
@@ -36,15 +37,17 @@ TEST_F(SdlServicesTest, BackendProvidesItsServices)
     EXPECT_EQ(services.screenCapture, &backend.capture);
 }
 
-TEST_F(SdlServicesTest, ToastIsDrawnNearTheBottomForTwoSecondsAndANewerOneReplacesIt)
+TEST_F(SdlServicesTest, ToastIsDrawnInTheBottomStripForTwoSecondsAndANewerOneReplacesIt)
 {
+    // The strip along the bottom that holds no control, in output pixels.
+    const int strip = static_cast<int>(sdl::SceneRenderer::kToastStrip * kHeight / 1920);
     Frame();
     services.toast->Show("First");
-    services.toast->Show("Second message");
+    services.toast->Show("You don't have a Life");
     Frame();
-    EXPECT_EQ(backend.toast.Current(), "Second message");
-    EXPECT_GT(Changed(kHeight * 3 / 4, kHeight), 50);
-    EXPECT_EQ(Changed(0, kHeight / 2), 0);
+    EXPECT_EQ(backend.toast.Current(), "You don't have a Life");
+    EXPECT_GT(Changed(kHeight - strip, kHeight), 50);
+    EXPECT_EQ(Changed(0, kHeight - strip), 0);
 
     for (int i = 0; i < 120; ++i) Frame();  // two seconds of game time
     EXPECT_EQ(backend.toast.Current(), "");

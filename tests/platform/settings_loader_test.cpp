@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 
@@ -111,6 +113,7 @@ TEST_F(SettingsLoaderTest, BadInputIsAUsageErrorNamingTheProblem)
         {"", {"--server", "pictures.test"}, "--server"},
         {"", {"--store-url", "http://store.test/a b"}, "--store-url"},
         {"", {"--seed"}, "--seed"},
+        {"", {"--log-level", "loud"}, "--log-level"},
     };
     for (const Case& c : cases) {
         Settings loaded;
@@ -133,7 +136,7 @@ TEST_F(SettingsLoaderTest, HelpListsEveryFlagAndEndsWithSuccess)
           "--placeholder-interstitial-id", "--placeholder-rewarded-id", "--connect-timeout", "--request-timeout",
           "--offline", "--width", "--height", "--fullscreen", "--safe-area-left", "--safe-area-top",
           "--safe-area-right", "--safe-area-bottom", "--data-dir", "--headless", "--script", "--seed", "--demo",
-          "--no-house-ads"}) {
+          "--no-house-ads", "--assets-dir", "--content-dir", "--log-level", "--version"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 
@@ -142,6 +145,38 @@ TEST_F(SettingsLoaderTest, HelpListsEveryFlagAndEndsWithSuccess)
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(outcome, 0);
     EXPECT_EQ(printed, help);
+}
+
+TEST_F(SettingsLoaderTest, VersionIsPrintedAndEndsWithSuccess)
+{
+    testing::internal::CaptureStdout();
+    auto outcome = Load({"--version"}, settings, error);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(printed.rfind("trivexa 0.", 0), 0u) << printed;
+}
+
+// The user's own settings file, read without --config; --config names another one instead.
+TEST_F(SettingsLoaderTest, TheUsersConfigFolderHoldsTheDefaultFile)
+{
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    std::string saved = old ? old : "";
+    setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+    std::filesystem::create_directories(folder.File("trivexa"));
+    std::ofstream(folder.File("trivexa/trivexa.toml")) << "[window]\nwidth = 700\n";
+    std::string other = WriteConfig("[window]\nheight = 1100\n");
+
+    Settings fromUserFile;
+    EXPECT_EQ(Load({}, fromUserFile, error), std::nullopt) << error;
+    EXPECT_EQ(fromUserFile.width, 700);
+    EXPECT_EQ(fromUserFile.configFile, folder.File("trivexa/trivexa.toml"));
+    Settings fromOther;
+    EXPECT_EQ(Load({"--config", other}, fromOther, error), std::nullopt) << error;
+    EXPECT_EQ(fromOther.width, 540);
+    EXPECT_EQ(fromOther.height, 1100);
+
+    if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

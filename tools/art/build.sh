@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Rebuilds the game's art: assets/ui (icons, category pictures, backgrounds, title),
-# assets/fonts (DejaVu Sans, which has the rupee sign) and assets/sounds.
+# packaging/icons (the launcher icon), assets/fonts (DejaVu Sans, which has the rupee sign) and assets/sounds.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -46,6 +46,15 @@ render_pictures() {
   mv "$scratch/ui" "$root/assets/ui"
 }
 
+# The launcher icon in the hicolor sizes, for the installed desktop entry.
+render_app_icon() {
+  local scratch="$1" icons="$root/packaging/icons"
+  node "$here/render_app_icon.mjs" "$scratch/icons" "$scratch/icon-svg"
+  find "$scratch/icons" -name '*.png' -print0 | xargs -0 -P "$(nproc)" -I{} bash -c 'optimise_png "$1"' _ {}
+  rm -rf "$icons"
+  mv "$scratch/icons" "$icons"
+}
+
 has_rupee_sign() {
   # fc-query prints the character set as hex ranges such as "20b8-20ba".
   local range lo hi
@@ -71,6 +80,7 @@ install_tools
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 render_pictures "$scratch"
+render_app_icon "$scratch"
 copy_fonts
 "$here/make_sounds.sh"
 echo "assets/ui: $(find "$root/assets/ui" -name '*.png' | wc -l) pictures, $(du -sh "$root/assets/ui" | cut -f1)"

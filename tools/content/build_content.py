@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Builds the question bank and its pictures from the hand-written lists in questions/.
 
-questions/*.txt hold one question a line, columns split by '|', '#' starts a comment line:
+questions/*.txt hold one question a line, columns split by '|', '#' starts a comment line. The
+first column is the difficulty (easy, medium or hard); the bank plays each list easy first, then
+medium, then hard, keeping the line order within each. The others:
   text lists        question, right answer, three wrong answers
   flag.txt          flag code of the package, right country, three wrong countries
   logo.txt          icon slug of the package, right brand, three wrong brands
@@ -23,6 +25,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 MODULES = HERE / "node_modules"
 BANK = ROOT / "assets" / "question_bank.json"
+DEFAULT_RECORD = ROOT / "assets" / "default_record.json"
 PICTURES = ROOT / "content" / "QuizGame"
 SIZE = 512
 
@@ -50,17 +53,35 @@ CARD_COLOURS = {"Plant": "#eaf6e4", "MUSEUM": "#f3ece0", "IndianHistory": "#fdf0
                 "AnimalAndWorld": "#eef5e6", "FruitAndWorld": "#f7eedd"}
 
 
+DIFFICULTIES = ("easy", "medium", "hard")
+
+
+def easy_places():
+    """Questions the first two levels hold: these must all be easy ones."""
+    sizes = json.loads(DEFAULT_RECORD.read_text(encoding="utf-8"))["LevelQuestion"]
+    return sum((sizes + sizes[-1:])[:2])
+
+
 def read_rows(name, columns):
+    """The list's rows without their difficulty, easy ones first (a stable sort keeps line order)."""
     rows = []
     path = HERE / "questions" / f"{name}.txt"
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
-        cells = [cell.strip() for cell in line.split("|")]
+        difficulty, *cells = [cell.strip() for cell in line.split("|")]
+        if difficulty not in DIFFICULTIES:
+            sys.exit(f"{path.name}:{number}: difficulty {difficulty!r} is not one of"
+                     f" {', '.join(DIFFICULTIES)}")
         if len(cells) != columns:
-            sys.exit(f"{path.name}:{number}: expected {columns} columns, found {len(cells)}")
-        rows.append(cells)
-    return rows
+            sys.exit(f"{path.name}:{number}: expected the difficulty and {columns} columns,"
+                     f" found {len(cells) + 1} columns")
+        rows.append((DIFFICULTIES.index(difficulty), cells))
+    easy = sum(1 for level, _ in rows if level == 0)
+    if easy < min(len(rows), easy_places()):
+        sys.exit(f"{path.name}: {easy} easy questions, but the first two levels hold"
+                 f" {easy_places()}")
+    return [cells for _, cells in sorted(rows, key=lambda row: row[0])]
 
 
 def snake(text):

@@ -6,15 +6,21 @@
 
 namespace trivexa::server {
 
-// Everything an operator can set, with the defaults of a fresh install.
+// Everything an operator can set, with the defaults of a fresh install. SettingsLoader fills
+// the folders left empty with those of the installed system.
 struct ServerSettings {
     std::string listen_host = "127.0.0.1";
     std::uint16_t listen_port = 8080;  // 0 picks a free port
-    std::string data_dir = "data";
-    std::string content_dir = "content";
+    std::string data_dir;     // empty: the service's state folder, root's /var/lib/trivexa, else the user's data home
+    std::string content_dir;  // empty: the installed share folder's "content"
     std::string store = "sqlite";  // or "postgres"
     std::string postgres_url;
     int threads = 0;  // 0: one per core
+    // Open connections beyond this are answered 503 and closed. 0: the descriptor limit less a
+    // reserve for the store and the picture files.
+    int max_connections = 0;
+    // How long a stop waits for requests in progress, bodies still arriving included.
+    int drain_seconds = 10;
 
     std::string document_base = "/players/";
     // Empty: document routes are open (the embedded server). Otherwise clients send
@@ -25,17 +31,18 @@ struct ServerSettings {
     std::string geo_country = "Canada";
     std::string geo_country_code = "CA";
 
-    std::string redeem_settings = "assets/redeem_settings.json";
+    std::string redeem_settings;  // empty: the installed share folder's assets/redeem_settings.json
     int redeem_max_per_window = 3;
     std::int64_t redeem_window_seconds = 3600;
 
     // Empty: the operator console is off and every path below /admin/ answers 404. Otherwise its
     // API wants "Authorization: Bearer <token>".
     std::string admin_token;
-    // The console's page, style sheet and script.
-    std::string console_dir = "server/console";
+    // The console's page, style sheet and script; empty: the installed share folder's "console".
+    std::string console_dir;
 
     bool access_log = true;
+    std::string log_level = "info";  // error, warn, info or debug
 
     // For tests of a client's retries only: while this file exists, document PUTs answer 503
     // and store nothing. Empty: off.

@@ -4,6 +4,11 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "log/server_log.h"
+#include "trivexa/share_folder.h"
 
 namespace trivexa::server {
 
@@ -11,13 +16,22 @@ namespace {
 
 constexpr const char* kSettingsHelp = R"(
 Settings file (--config, TOML; a flag given on the command line wins over it):
-  listen = "127.0.0.1:8080"          data_dir = "data"        content_dir = "content"
+  listen = "127.0.0.1:8080"          data_dir = "/var/lib/trivexa"   content_dir = "/usr/share/trivexa/content"
   store = "sqlite" | "postgres"      postgres = "postgresql://user@host/db"
-  threads = 0                         access_log = true
+  threads = 0                         access_log = true    log_level = "info"
+  max_connections = 0                 drain_seconds = 10
   [documents]  base = "/players/"     secret = ""   (or env TRIVEXA_DOCUMENT_SECRET)
   [geo]        base = "/geo"          country = "Canada"   country_code = "CA"
-  [redemption] settings = "assets/redeem_settings.json"   max_per_window = 3   window_seconds = 3600
-  [admin]      token = ""   (or env TRIVEXA_ADMIN_TOKEN; empty: no console)   console_dir = "server/console"
+  [redemption] settings = "/usr/share/trivexa/assets/redeem_settings.json"   max_per_window = 3   window_seconds = 3600
+  [admin]      token = ""   (or env TRIVEXA_ADMIN_TOKEN; empty: no console)
+               console_dir = "/usr/share/trivexa/console"
+
+Without --config an installed server reads /etc/trivexa/trivexa-server.toml when it exists.
+Folders left unset: data in $STATE_DIRECTORY (a systemd service), else /var/lib/trivexa for root,
+else $XDG_DATA_HOME/trivexa-server;
+content, redemption settings and console from $TRIVEXA_CONTENT_DIR, $TRIVEXA_ASSETS_DIR and
+$TRIVEXA_CONSOLE_DIR, else the installed share folder.
+Exit status: 0 success, 1 failure at run time, 2 bad usage.
 
 Admin commands (same store flags): admin list [--state pending|approved|rejected|all],
   admin approve ID, admin reject ID, admin show DEVICE_ID)";
@@ -25,6 +39,28 @@ Admin commands (same store flags): admin list [--state pending|approved|rejected
 template <typename View, typename T>
 void Take(View node, T& field) {
     if (auto value = node.template value<T>()) field = *value;
+}
+
+// A service's state folder, the system's for root, else the user's data home: never the
+// current folder.
+std::string DefaultDataDir() {
+    // systemd names the StateDirectory here; several are separated by ':'.
+    if (const char* state = std::getenv("STATE_DIRECTORY"); state && *state) {
+        std::string first = state;
+        return first.substr(0, first.find(':'));
+    }
+    if (geteuid() == 0) return "/var/lib/trivexa";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/trivexa-server";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/tmp") + "/.local/share/trivexa-server";
+}
+
+// The installed share folder's "console", or the source tree's for a server built there. Not
+// finding it stops nothing: the console is only asked for once a token is set, and then says so.
+std::string DefaultConsoleDir() {
+    std::string unused;
+    std::string installed = ShareFolder::Find("console", "", "TRIVEXA_CONSOLE_DIR", unused);
+    return installed.empty() ? (std::filesystem::path(TRIVEXA_SOURCE_DIR) / "server" / "console").string() : installed;
 }
 
 } // namespace
@@ -44,6 +80,9 @@ SettingsLoader::SettingsLoader(CLI::App& app) {
     Flag(app, "--store", &ServerSettings::store, "document store: sqlite or postgres");
     Flag(app, "--postgres", &ServerSettings::postgres_url, "PostgreSQL connection URL for --store postgres");
     Flag(app, "--threads", &ServerSettings::threads, "worker threads (0: one per core)");
+    Flag(app, "--max-connections", &ServerSettings::max_connections,
+         "open connections beyond which new ones get 503 (0: below the descriptor limit)");
+    Flag(app, "--drain-seconds", &ServerSettings::drain_seconds, "how long a stop lets requests in progress finish");
     Flag(app, "--document-base", &ServerSettings::document_base, "path prefix of the player documents");
     Flag(app, "--geo-base", &ServerSettings::geo_base, "path prefix of the geolocation answer");
     Flag(app, "--geo-country", &ServerSettings::geo_country, "country the geolocation answer names");
@@ -52,13 +91,15 @@ SettingsLoader::SettingsLoader(CLI::App& app) {
     Flag(app, "--redeem-window", &ServerSettings::redeem_window_seconds, "length of the rate-limit window in seconds");
     Flag(app, "--console-dir", &ServerSettings::console_dir, "folder of the operator console's page");
     no_access_log_option_ = app.add_flag("--no-access-log", no_access_log_, "do not write the access log");
+    Flag(app, "--log-level", &ServerSettings::log_level, "error, warn, info or debug");
     Flag(app, "--refuse-saves-while", &ServerSettings::refuse_saves_while,
          "for tests only: document PUTs answer 503 while this file exists");
 }
 
 bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
     ServerSettings settings;
-    if (!config_path_.empty() && !ReadFile(config_path_, &settings, error)) return false;
+    std::string config = config_path_.empty() ? InstalledConfigFile() : config_path_;
+    if (!config.empty() && !ReadFile(config, &settings, error)) return false;
     for (const auto& [option, copy] : copies_)
         if (option->count() > 0) copy(settings);
     if (listen_option_->count() > 0 && !ParseListen(listen_, &settings, error)) return false;
@@ -70,8 +111,39 @@ bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
         error = "document base must start and end with /";
         return false;
     }
+    if (settings.max_connections < 0 || settings.drain_seconds < 0) {
+        error = "max_connections and drain_seconds cannot be negative";
+        return false;
+    }
+    if (!ServerLog::LevelNamed(settings.log_level)) {
+        error = "log level must be error, warn, info or debug, got " + settings.log_level;
+        return false;
+    }
+    if (!FillInstalledFolders(&settings, error)) return false;
     *out = settings;
     return true;
+}
+
+bool SettingsLoader::FillInstalledFolders(ServerSettings* settings, std::string& error) {
+    if (settings->data_dir.empty()) settings->data_dir = DefaultDataDir();
+    if (settings->content_dir.empty()) {
+        settings->content_dir = ShareFolder::Find("content", "", "TRIVEXA_CONTENT_DIR", error);
+        if (settings->content_dir.empty()) return false;
+    }
+    if (settings->redeem_settings.empty()) {
+        std::string assets = ShareFolder::Find("assets", "", "TRIVEXA_ASSETS_DIR", error);
+        if (assets.empty()) return false;
+        settings->redeem_settings = assets + "/redeem_settings.json";
+    }
+    if (settings->console_dir.empty()) settings->console_dir = DefaultConsoleDir();
+    return true;
+}
+
+std::string SettingsLoader::InstalledConfigFile() {
+    if (!ShareFolder::Installed()) return {};
+    std::string path = ShareFolder::ConfigFolder() + "/trivexa/trivexa-server.toml";
+    std::error_code missing;
+    return std::filesystem::exists(path, missing) ? path : std::string();
 }
 
 bool SettingsLoader::ParseListen(const std::string& listen, ServerSettings* out, std::string& error) {
@@ -109,6 +181,9 @@ bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std:
     Take(file["postgres"], out->postgres_url);
     if (auto threads = file["threads"].value<int>()) out->threads = *threads;
     Take(file["access_log"], out->access_log);
+    Take(file["log_level"], out->log_level);
+    if (auto cap = file["max_connections"].value<int>()) out->max_connections = *cap;
+    if (auto drain = file["drain_seconds"].value<int>()) out->drain_seconds = *drain;
     Take(file["documents"]["base"], out->document_base);
     Take(file["documents"]["secret"], out->document_secret);
     Take(file["geo"]["base"], out->geo_base);

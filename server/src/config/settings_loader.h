@@ -22,6 +22,10 @@ public:
 
     static bool ParseListen(const std::string& listen, ServerSettings* out, std::string& error);
     static bool ReadFile(const std::string& path, ServerSettings* out, std::string& error);
+    // The folders the settings leave empty, as an installed system has them.
+    static bool FillInstalledFolders(ServerSettings* settings, std::string& error);
+    // The file an installed server reads when no --config is given.
+    static std::string InstalledConfigFile();
 
 private:
     template <typename T>

@@ -1,22 +1,13 @@
 #include "http/access_log.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <string>
+
+#include "log/server_log.h"
 
 namespace trivexa::server {
 
 namespace {
-
-std::string Timestamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
 
 // Control characters in a path could forge log lines.
 std::string Printable(std::string_view text) {
@@ -29,9 +20,10 @@ std::string Printable(std::string_view text) {
 
 void AccessLog::Write(std::string_view remote, std::string_view method, std::string_view target, unsigned status,
                       std::size_t body_bytes, double seconds) const {
-    if (!enabled_) return;
+    // Request lines are info lines: a quieter level leaves them out.
+    if (!enabled_ || !ServerLog::Shows(ServerLog::Level::kInfo)) return;
     std::string_view path = target.substr(0, target.find('?'));
-    std::string line = Timestamp() + " " + std::string(remote) + " " + Printable(method) + " " + Printable(path) +
+    std::string line = ServerLog::Timestamp() + " " + std::string(remote) + " " + Printable(method) + " " + Printable(path) +
                        " " + std::to_string(status) + " " + std::to_string(body_bytes) + " " +
                        std::to_string(static_cast<long long>(seconds * 1e6)) + "us\n";
     std::fwrite(line.data(), 1, line.size(), stdout);

@@ -1,6 +1,7 @@
 #include "routes/redemption_route.h"
 
 #include "data/record/record_json.h"
+#include "log/server_log.h"
 #include "redemption/form_fields.h"
 #include "redemption/redemption_form.h"
 #include "routes/ledger_header.h"
@@ -68,7 +69,7 @@ Response RedemptionRoute::Handle(const Request& request) {
     if (status.ok()) return Accepted(request, redemption, seen);
     if (status.IsRefused() || status.IsNotFound())
         return TextResponse(request, http::status::ok, "0" + status.message());
-    std::fprintf(stderr, "store error: %s\n", status.ToString().c_str());
+    ServerLog::Error("store error: " + status.ToString());
     return TextResponse(request, http::status::internal_server_error, "0server error");
 }
 

@@ -21,6 +21,7 @@ public:
     Status Get(std::string_view id, std::string* document) override;
     Status Put(std::string_view id, std::string_view document) override;
     Status CountDocuments(std::int64_t* count) override;
+    Status CheckReady() override;
     Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) override;
     Status PutAfterLedger(std::string_view id, std::string_view document, double doller,
                           std::optional<std::int64_t> seen, LedgerCatchUp* out) override;

@@ -41,7 +41,14 @@ public:
     // Replaces the whole document as it is, outside the ledger and the balance history (tools
     // and tests; the game's saves go through PutAfterLedger); returns once it is committed.
     virtual Status Put(std::string_view id, std::string_view document) = 0;
+    // The same, answered through `done` once committed, perhaps from another thread, so the
+    // caller need not wait for the commit. This one writes at once on the calling thread.
+    using PutDone = std::function<void(Status)>;
+    virtual void PutAsync(std::string id, std::string document, PutDone done) { done(Put(id, document)); }
     virtual Status CountDocuments(std::int64_t* count) = 0;
+    // OK when the store can read and write now; otherwise the reason. Also what brings a
+    // store back after its cause has gone (a file made writable again, a database restarted).
+    virtual Status CheckReady() = 0;
 
     // Get, with the device's last ledger entry as of the same read (0 when it has none).
     virtual Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) = 0;
@@ -50,6 +57,15 @@ public:
     // stored as it is. `out` tells the device's last entry and what was added.
     virtual Status PutAfterLedger(std::string_view id, std::string_view document, double doller,
                                   std::optional<std::int64_t> seen, LedgerCatchUp* out) = 0;
+    // The same, answered through `done` once committed, perhaps from another thread, with what
+    // PutAfterLedger puts in `out`. This one writes at once on the calling thread.
+    using LedgerPutDone = std::function<void(Status, const LedgerCatchUp&)>;
+    virtual void PutAfterLedgerAsync(std::string id, std::string document, double doller,
+                                     std::optional<std::int64_t> seen, LedgerPutDone done) {
+        LedgerCatchUp catch_up;
+        Status status = PutAfterLedger(id, document, doller, seen, &catch_up);
+        done(status, catch_up);
+    }
     // The device's last entry and the sum of the amounts of its entries after `seen`.
     virtual Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) = 0;
     // The device's entries, oldest first; every device's when `id` is empty.

@@ -7,6 +7,7 @@
 
 #include "data/record/json_field_error.h"
 #include "data/record/json_fields.h"
+#include "data/record/record_sax.h"
 
 namespace {
 
@@ -193,6 +194,9 @@ std::string RecordJson::Write(const DBEntity& record) {
 }
 
 bool RecordJson::Read(std::string_view text, DBEntity& out, std::string& error) {
+    if (text.size() <= MaxBytes && RecordSax::Read(text, out)) return true;
+    // Refused (or a rare shape the one-pass reader leaves to this one, such as a wrong value
+    // under a key that is repeated later): the tree says why, naming the key path.
     try {
         RecordJsonValue document = JsonFields::Parse(text, MaxBytes);
         DBEntity record;

@@ -49,6 +49,24 @@ Uint32 Pack(Straight c)
     return channel(c.a * 255) << 24 | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
 
+// The smallest rect holding every pixel that is not fully transparent. A shadow falls
+// downwards, so most of the room above and beside a panel stays empty and need not be copied.
+SDL_Rect VisiblePart(const SDL_Surface* picture)
+{
+    int left = picture->w, top = picture->h, right = 0, bottom = 0;
+    for (int y = 0; y < picture->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
+}
+
 } // namespace
 
 SurfacePtr PanelPainter::Rasterize(const PanelLook& look)
@@ -97,14 +115,53 @@ void PanelPainter::Draw(engine::Vec2 at, const PanelLook& look)
         SurfacePtr picture = Rasterize(look);
         TexturePtr texture(picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr);
         if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        found = looks_.emplace(key, Entry{std::move(texture), frame_}).first;
+        SDL_Rect visible = picture ? VisiblePart(picture.get()) : SDL_Rect{};
+        found = looks_.emplace(key, Entry{std::move(texture), visible, frame_}).first;
     }
-    found->second.lastDrawn = frame_;
-    if (!found->second.texture) return;
+    Entry& entry = found->second;
+    entry.lastDrawn = frame_;
+    if (!entry.texture) return;
     int margin = look.Margin();
-    SDL_Rect place{static_cast<int>(std::lround(at.x)) - margin, static_cast<int>(std::lround(at.y)) - margin,
-                   look.width + 2 * margin, look.height + 2 * margin};
-    SDL_RenderCopy(renderer_, found->second.texture.get(), nullptr, &place);
+    SDL_Point corner{static_cast<int>(std::lround(at.x)) - margin, static_cast<int>(std::lround(at.y)) - margin};
+    if (!CopyEdgesOnly(entry, corner, look)) CopyPart(entry, corner, entry.visible);
+}
+
+void PanelPainter::CopyPart(const Entry& entry, SDL_Point corner, const SDL_Rect& part)
+{
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&part, &entry.visible, &seen)) return;
+    SDL_Rect place{corner.x + seen.x, corner.y + seen.y, seen.w, seen.h};
+    SDL_RenderCopy(renderer_, entry.texture.get(), &seen, &place);
+}
+
+// Blending is what costs in software, and an opaque panel needs it only along its rim: the
+// rounded corners, the anti-aliased sides with the outline, and the shadow. The inside is a
+// plain fill of the face, the very pixels the picture holds there.
+bool PanelPainter::CopyEdgesOnly(const Entry& entry, SDL_Point corner, const PanelLook& look)
+{
+    if (look.face.a != 255) return false;
+    int margin = look.Margin();
+    int side = static_cast<int>(std::ceil(look.outlineWidth)) + 1;  // rim of a straight side
+    int round = std::max(static_cast<int>(std::ceil(look.radius)), side);  // rim of a corner
+    if (look.width < 2 * round + 1 || look.height < 2 * round + 1) return false;
+    int width = look.width + 2 * margin;
+    int height = look.height + 2 * margin;
+    // Cuts of the picture, left to right and top to bottom: outer rim, corner, inside.
+    int x0 = margin + side, x1 = margin + round, x2 = width - margin - round, x3 = width - margin - side;
+    int y0 = margin + side, y1 = margin + round, y2 = height - margin - round, y3 = height - margin - side;
+    const SDL_Rect rim[] = {
+        {0, 0, x1, y1}, {x2, 0, width - x2, y1}, {0, y2, x1, height - y2}, {x2, y2, width - x2, height - y2},
+        {x1, 0, x2 - x1, y0}, {x1, y3, x2 - x1, height - y3}, {0, y1, x0, y2 - y1}, {x3, y1, width - x3, y2 - y1}};
+    const SDL_Rect inside[] = {{x1, y0, x2 - x1, y3 - y0}, {x0, y1, x1 - x0, y2 - y1}, {x2, y1, x3 - x2, y2 - y1}};
+    for (const SDL_Rect& part : rim) CopyPart(entry, corner, part);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, look.face.r, look.face.g, look.face.b, 255);
+    for (const SDL_Rect& part : inside) {
+        SDL_Rect place{corner.x + part.x, corner.y + part.y, part.w, part.h};
+        SDL_RenderFillRect(renderer_, &place);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void PanelPainter::EndFrame()

@@ -27,8 +27,14 @@ public:
 private:
     struct Entry {
         TexturePtr texture;
+        SDL_Rect visible{};  // the part of the picture that is not fully transparent
         long lastDrawn = 0;
     };
+
+    // Copies only the panel's rim and fills its inside; false when the look does not allow it.
+    bool CopyEdgesOnly(const Entry& entry, SDL_Point corner, const PanelLook& look);
+    // Copies what is visible of a part of the picture whose top-left corner lies at `corner`.
+    void CopyPart(const Entry& entry, SDL_Point corner, const SDL_Rect& part);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry> looks_;

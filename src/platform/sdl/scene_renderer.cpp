@@ -285,12 +285,15 @@ void SceneRenderer::DrawToast(const SdlToast& toast, const Letterbox& fit)
     label.fontSize = 42;
     label.bold = true;
     float padX = 56 * scale;
-    float padY = 30 * scale;
-    LaidOutText laid = TextLayout::Fit(fonts_, label, text, 860 * scale, 400 * scale, scale);
+    float padY = 22 * scale;
+    LaidOutText laid = TextLayout::Fit(fonts_, label, text, 960 * scale, 400 * scale, scale);
     Rect view = fit.Viewport();
     float width = static_cast<float>(laid.width) + 2 * padX;
     float height = static_cast<float>(laid.Height()) + 2 * padY;
-    Rect pill{view.x + (view.width - width) / 2, view.y + view.height - 200 * scale - height, width, height};
+    // Centred on the strip along the bottom that no screen puts a control in (the banner's),
+    // so a notice never hides a key the player is about to press.
+    float strip = kToastStrip * scale;
+    Rect pill{view.x + (view.width - width) / 2, view.y + view.height - (strip + height) / 2, width, height};
     float opacity = toast.Opacity();
     PanelLook look;
     look.width = static_cast<int>(std::lround(width));

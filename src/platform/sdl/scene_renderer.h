@@ -33,6 +33,9 @@ class SdlToast;
 // while pressed and faded while disabled; a focused input field shows a blinking caret.
 class SceneRenderer {
 public:
+    // Reference pixels along the bottom kept free of controls by every screen; toasts go there.
+    static constexpr float kToastStrip = 150;
+
     SceneRenderer(SDL_Renderer* renderer, std::string assetsDir);
 
     void Draw(engine::Scene& scene, const Letterbox& fit);

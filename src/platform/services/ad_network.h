@@ -38,6 +38,8 @@ public:
     // Lets this device receive test advertisements.
     virtual void AddTestDevice(const std::string& deviceId) = 0;
     virtual std::unique_ptr<Ad> Create(AdKind kind, const std::string& placementId, AdCallbacks callbacks) = 0;
+    // False for a stand-in with nothing behind it: no advertisement can ever come from it.
+    virtual bool IsPresent() const { return true; }
 };
 
 } // namespace services

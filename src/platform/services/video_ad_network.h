@@ -29,6 +29,8 @@ public:
     virtual void RemoveListener(VideoAdListener* listener) = 0;
     virtual bool IsReady(const std::string& placementId) const = 0;
     virtual void Show(const std::string& placementId) = 0;
+    // False for a stand-in with nothing behind it: no video can ever come from it.
+    virtual bool IsPresent() const { return true; }
 };
 
 } // namespace services

@@ -11,8 +11,13 @@ public:
     engine::Vec2 cellSize{200, 200};
     engine::Vec2 cellSpacing{20, 20};
     int columns = 3;
+    // Rows shrink to share out the area's height when `cellSize` would overflow it.
+    bool shrinkRowsToFit = false;
 
     void Arrange(engine::Node& node) override;
+
+private:
+    float CellHeight(const engine::Rect& area, int rows) const;
 };
 
 } // namespace ui

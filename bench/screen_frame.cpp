@@ -1,0 +1,100 @@
+// One steady frame of each busy screen of the real game (category screen, play screen with a
+// flag question, scratch card) drawn by the software renderer, at the scene's own size and at
+// half of it. The picture cache is filled from content/ as after a first launch.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "bench_game.h"
+#include "platform/engine/random_source.h"
+#include "platform/sdl/sdl_backend.h"
+#include "screens/sub_level_screen.h"
+
+namespace {
+
+constexpr int kNationalFlag = 8; // picture quiz, by category index
+
+sdl::BackendOptions Offscreen(int width, int height)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    sdl::BackendOptions options;
+    options.window.offscreen = true;
+    options.window.width = width;
+    options.window.height = height;
+    return options;
+}
+
+// The game scene drawn by the desktop backend, with every picture in the cache.
+struct DrawnGame : BenchGame {
+    DrawnGame(int width, int height) : backend(Offscreen(width, height))
+    {
+        std::filesystem::copy(std::string(TRIVEXA_SOURCE_DIR) + "/content/QuizGame",
+                              platform.files.PersistentDataPath() + "/QuizGame",
+                              std::filesystem::copy_options::recursive);
+        platform.http.On("GET", "file://", [](const headless::HttpRequest& request) {
+            std::ifstream file(request.url.substr(std::string("file://").size()), std::ios::binary);
+            if (!file) return headless::ScriptedHttpClient::Status(404);
+            return headless::ScriptedHttpClient::Ok(
+                std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+        });
+    }
+
+    // Shows a screen and lets its opening settle, so every picture and text is decoded once.
+    void Open(engine::Node* screen)
+    {
+        engine::RandomSource::Seed(13);  // the same question and answer order in every run
+        screen->Show();
+        for (int frame = 0; frame < 90; ++frame) Frame();
+    }
+    void Frame() { backend.Step(scene, platform.Services(), 1.0 / 60); }
+
+    sdl::SdlBackend backend;
+};
+
+template <class OpenScreen>
+void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScreen open)
+{
+    DrawnGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    open(game);
+    for (auto _ : state) game.Frame();
+    // TRIVEXA_BENCH_SHOTS=DIR keeps the last measured frame of each case, to compare pixels.
+    if (const char* folder = std::getenv("TRIVEXA_BENCH_SHOTS")) {
+        std::string error;
+        game.backend.SaveScreenshot(std::string(folder) + "/" + screen + "_" + std::to_string(state.range(0)) + ".png", error);
+    }
+}
+
+void BM_CategoryFrame(benchmark::State& state)
+{
+    MeasureFrames(state, "category", [](DrawnGame& game) { game.Open(UIManager::Instance->LevelScreen); });
+}
+
+void BM_PlayFrame(benchmark::State& state)
+{
+    MeasureFrames(state, "play", [](DrawnGame& game) {
+        SubLevelScreen::selectMainLevel = kNationalFlag;
+        game.Open(UIManager::Instance->PlayArea);
+    });
+}
+
+void BM_ScratchCardFrame(benchmark::State& state)
+{
+    MeasureFrames(state, "scratch_card", [](DrawnGame& game) { game.Open(UIManager::Instance->ScratchScreen); });
+}
+
+void BothSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"width", "height"})->Args({1080, 1920})->Args({540, 960});
+    bench->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_CategoryFrame)->Apply(BothSizes);
+BENCHMARK(BM_PlayFrame)->Apply(BothSizes);
+BENCHMARK(BM_ScratchCardFrame)->Apply(BothSizes);
+
+} // namespace

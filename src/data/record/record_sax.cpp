@@ -1,0 +1,230 @@
+#include "data/record/record_sax.h"
+
+#include <limits>
+
+namespace {
+
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+
+} // namespace
+
+bool RecordSax::Read(std::string_view text, DBEntity& out) {
+    RecordSax reader;
+    if (!RecordJsonValue::sax_parse(text, &reader)) return false;
+    out = std::move(reader.record_);
+    return true;
+}
+
+bool RecordSax::null() {
+    if (unknownDepth_ > 0) return true;
+    if (InList()) return false;
+    return std::visit(Overloaded{[](Unknown) { return true; },
+                                 [](std::optional<std::vector<int>>* field) { field->reset(); return true; },
+                                 [](std::optional<ChestEntity>* field) { field->reset(); return true; },
+                                 [](std::optional<AchivementEntity>* field) { field->reset(); return true; },
+                                 [](auto) { return false; }},
+                      slot_);
+}
+
+bool RecordSax::boolean(bool) { return OnlyIfUnknown(); }
+
+bool RecordSax::number_integer(std::int64_t value) {
+    return Integer(value >= kIntMin && value <= kIntMax, static_cast<int>(value), static_cast<float>(value));
+}
+
+bool RecordSax::number_unsigned(std::uint64_t value) {
+    return Integer(value <= static_cast<std::uint64_t>(kIntMax), static_cast<int>(value), static_cast<float>(value));
+}
+
+// The parser refuses fractions beyond float range itself.
+bool RecordSax::number_float(float value, const std::string&) {
+    if (unknownDepth_ > 0) return true;
+    if (InList()) return false;
+    if (float* const* field = std::get_if<float*>(&slot_)) {
+        **field = value;
+        return true;
+    }
+    return std::holds_alternative<Unknown>(slot_);
+}
+
+bool RecordSax::string(std::string&) { return OnlyIfUnknown(); }
+
+bool RecordSax::binary(RecordJsonValue::binary_t&) { return OnlyIfUnknown(); }
+
+bool RecordSax::start_object(std::size_t) {
+    if (unknownDepth_ > 0) {
+        ++unknownDepth_;
+        return true;
+    }
+    if (frames_.empty()) {
+        frames_.emplace_back(&record_);
+        return true;
+    }
+    if (auto* list = std::get_if<std::vector<SubLevelEntity>*>(&frames_.back())) {
+        frames_.emplace_back(&(*list)->emplace_back());
+        return true;
+    }
+    if (auto* list = std::get_if<std::vector<TimerEntity>*>(&frames_.back())) {
+        frames_.emplace_back(&(*list)->emplace_back());
+        return true;
+    }
+    if (InList()) return false;
+    // A repeated key replaces the whole object, as the last of equal keys wins.
+    return std::visit(Overloaded{[this](Unknown) { ++unknownDepth_; return true; },
+                                 [this](std::optional<ChestEntity>* field) {
+                                     frames_.emplace_back(&field->emplace());
+                                     return true;
+                                 },
+                                 [this](std::optional<AchivementEntity>* field) {
+                                     frames_.emplace_back(&field->emplace());
+                                     return true;
+                                 },
+                                 [](auto) { return false; }},
+                      slot_);
+}
+
+bool RecordSax::key(std::string& name) {
+    if (unknownDepth_ > 0) return true;
+    // Keys come only inside objects, never inside lists.
+    slot_ = std::visit(Overloaded{[&name](auto* object) -> Slot { return SlotOf(name, *object); },
+                                  [](std::vector<int>*) { return Slot(std::monostate{}); },
+                                  [](std::vector<SubLevelEntity>*) { return Slot(std::monostate{}); },
+                                  [](std::vector<TimerEntity>*) { return Slot(std::monostate{}); }},
+                       frames_.back());
+    return true;
+}
+
+bool RecordSax::end_object() {
+    if (unknownDepth_ > 0) {
+        --unknownDepth_;
+        return true;
+    }
+    frames_.pop_back();
+    return true;
+}
+
+bool RecordSax::start_array(std::size_t) {
+    if (unknownDepth_ > 0) {
+        ++unknownDepth_;
+        return true;
+    }
+    if (frames_.empty() || InList()) return false;
+    return std::visit(Overloaded{[this](Unknown) { ++unknownDepth_; return true; },
+                                 [this](std::vector<int>* field) {
+                                     field->clear();
+                                     frames_.emplace_back(field);
+                                     return true;
+                                 },
+                                 [this](std::optional<std::vector<int>>* field) {
+                                     frames_.emplace_back(&field->emplace());
+                                     return true;
+                                 },
+                                 [this](std::vector<SubLevelEntity>* field) {
+                                     field->clear();
+                                     frames_.emplace_back(field);
+                                     return true;
+                                 },
+                                 [this](std::vector<TimerEntity>* field) {
+                                     field->clear();
+                                     frames_.emplace_back(field);
+                                     return true;
+                                 },
+                                 [](auto) { return false; }},
+                      slot_);
+}
+
+bool RecordSax::end_array() { return end_object(); }
+
+bool RecordSax::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+// Only JSON integers stand for ints; a number of any kind stands for a float.
+bool RecordSax::Integer(bool fitsInt, int asInt, float asFloat) {
+    if (unknownDepth_ > 0) return true;
+    if (frames_.empty()) return false;
+    if (auto* list = std::get_if<std::vector<int>*>(&frames_.back())) {
+        if (!fitsInt) return false;
+        (*list)->push_back(asInt);
+        return true;
+    }
+    if (InList()) return false;
+    return std::visit(Overloaded{[](Unknown) { return true; },
+                                 [&](int* field) {
+                                     *field = asInt;
+                                     return fitsInt;
+                                 },
+                                 [&](float* field) {
+                                     *field = asFloat;
+                                     return true;
+                                 },
+                                 [](auto) { return false; }},
+                      slot_);
+}
+
+bool RecordSax::InList() const {
+    if (frames_.empty()) return false;
+    const Frame& top = frames_.back();
+    return std::holds_alternative<std::vector<int>*>(top) || std::holds_alternative<std::vector<SubLevelEntity>*>(top) ||
+           std::holds_alternative<std::vector<TimerEntity>*>(top);
+}
+
+bool RecordSax::OnlyIfUnknown() const {
+    return unknownDepth_ > 0 || (!InList() && std::holds_alternative<Unknown>(slot_));
+}
+
+RecordSax::Slot RecordSax::SlotOf(std::string_view name, DBEntity& record) {
+    if (name == "DownloadCounter") return &record.DownloadCounter;
+    if (name == "DownloadSize") return &record.DownloadSize;
+    if (name == "Coin") return &record.Coin;
+    if (name == "Life") return &record.Life;
+    if (name == "Bomb") return &record.Bomb;
+    if (name == "Hint") return &record.Hint;
+    if (name == "Pass") return &record.Pass;
+    if (name == "Doller") return &record.Doller;
+    if (name == "TotleCategory") return &record.TotleCategory;
+    if (name == "TimeValue") return &record.TimeValue;
+    if (name == "LevelQuestion") return &record.LevelQuestion;
+    if (name == "CompletedQuestion") return &record.CompletedQuestion;
+    if (name == "NoOfSubLevel") return &record.NoOfSubLevel;
+    if (name == "SilverChest") return &record.SilverChest;
+    if (name == "BillionareChest") return &record.BillionareChest;
+    if (name == "GoldenChest") return &record.GoldenChest;
+    if (name == "LegendaryChest") return &record.LegendaryChest;
+    if (name == "ChestItem_Save") return &record.ChestItem_Save;
+    if (name == "totleAchive") return &record.totleAchive;
+    if (name == "achivePercentage") return &record.achivePercentage;
+    if (name == "achiveValue") return &record.achiveValue;
+    if (name == "adsTimer") return &record.adsTimer;
+    return Unknown{};
+}
+
+RecordSax::Slot RecordSax::SlotOf(std::string_view name, SubLevelEntity& category) {
+    if (name == "CompletedSubLevel") return &category.CompletedSubLevel;
+    if (name == "CompletedSubQuestion") return &category.CompletedSubQuestion;
+    if (name == "NoOfLevel") return &category.NoOfLevel;
+    if (name == "CompleteLevel") return &category.CompleteLevel;
+    if (name == "LevelTimer") return &category.LevelTimer;
+    return Unknown{};
+}
+
+RecordSax::Slot RecordSax::SlotOf(std::string_view name, TimerEntity& timer) {
+    if (name == "LevelTime") return &timer.LevelTime;
+    return Unknown{};
+}
+
+RecordSax::Slot RecordSax::SlotOf(std::string_view name, ChestEntity& chest) {
+    if (name == "Save_Items") return &chest.Save_Items;
+    return Unknown{};
+}
+
+RecordSax::Slot RecordSax::SlotOf(std::string_view name, AchivementEntity& medals) {
+    if (name == "bronzeAchive") return &medals.bronzeAchive;
+    if (name == "silverAchive") return &medals.silverAchive;
+    if (name == "goldAchive") return &medals.goldAchive;
+    return Unknown{};
+}
