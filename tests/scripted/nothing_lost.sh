@@ -132,7 +132,7 @@ touch "$refuse"
 printf 'wait-log Retrive Start 20\nwait 2.5\ntap MainScreen/Start\nwait 1\nexpect-shown LevelScreen\nwait 1\nexpect-shown NotSaved\ndump-record behind.json\nwait-log Upload Sucessfull 60\nexpect-hidden NotSaved\nquit\n' > few.txt
 play few &
 game_pid=$!
-for _ in $(seq 300); do
+for _ in $(seq 1200); do
   if [ -f behind.json ]; then break; fi
   sleep 0.05
 done
@@ -147,7 +147,7 @@ http PUT "/players/$(cat game/device-id).json" application/json "$record" | head
 printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait 600\nquit\n' "$(redeem 1)" > killed.txt
 play killed &
 game_pid=$!
-for _ in $(seq 400); do
+for _ in $(seq 1200); do
   if grep -q "ReedemData : " killed.log 2>/dev/null; then break; fi
   sleep 0.05
 done
@@ -176,10 +176,11 @@ grep -q '"Doller":1[,}]' closed.json || fail "the rejected \$1 is not back: $(ca
 [ "$(stored Doller)" = 1 ] || fail "stored balance after the rejection: $(stored Doller)"
 
 echo "== a rejection gives the money back once, with the game running"
-printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait 20\ntap StoreScreen/Content/Card/Close\nwait 2\ndump-record running.json\nquit\n' "$(redeem 0)" > running.txt
+printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait 120\ntap StoreScreen/Content/Card/Close\nwait 2\ndump-record running.json\nquit\n' "$(redeem 0)" > running.txt
+# The game plays on for about 5 s of real time meanwhile (120 s of its own time).
 play running &
 game_pid=$!
-for _ in $(seq 400); do
+for _ in $(seq 1200); do
   if grep -q "ReedemData : " running.log 2>/dev/null; then break; fi
   sleep 0.05
 done

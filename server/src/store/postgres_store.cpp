@@ -286,7 +286,7 @@ Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view docum
             if (status.ok()) status = WriteDocument(db, device, body);
             if (status.ok())
                 status = AppendBalance(db, device, doller + static_cast<double>(catch_up.added), BalanceChange::kSave);
-            if (status.ok()) *out = catch_up;
+            if (status.ok() && out) *out = catch_up;
             return status;
         });
     });
