@@ -1,6 +1,8 @@
-// One steady frame of each busy screen of the real game (category screen, play screen with a
-// flag question, scratch card) drawn by the software renderer, at the scene's own size and at
-// half of it. The picture cache is filled from content/ as after a first launch.
+// One frame of each busy screen of the real game (category screen, play screen with a flag
+// question, scratch card) drawn by the software renderer, at the scene's own size and at half
+// of it. The picture cache is filled from content/ as after a first launch. A steady frame
+// draws what the last one drew, so the frame buffer is kept; in the "Changing" ones a button
+// is pressed and let go on alternate frames, so every frame is drawn in full.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "bench_game.h"
 #include "platform/engine/random_source.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/ui/button.h"
 #include "screens/sub_level_screen.h"
 
 namespace {
@@ -57,11 +60,15 @@ struct DrawnGame : BenchGame {
 };
 
 template <class OpenScreen>
-void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScreen open)
+void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScreen open, const char* pressed = nullptr)
 {
     DrawnGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     open(game);
-    for (auto _ : state) game.Frame();
+    ui::Button* button = pressed ? &game.driver->At(pressed).Require<ui::Button>() : nullptr;
+    for (auto _ : state) {
+        if (button) button->pressed = !button->pressed;
+        game.Frame();
+    }
     // TRIVEXA_BENCH_SHOTS=DIR keeps the last measured frame of each case, to compare pixels.
     if (const char* folder = std::getenv("TRIVEXA_BENCH_SHOTS")) {
         std::string error;
@@ -87,6 +94,31 @@ void BM_ScratchCardFrame(benchmark::State& state)
     MeasureFrames(state, "scratch_card", [](DrawnGame& game) { game.Open(UIManager::Instance->ScratchScreen); });
 }
 
+void BM_CategoryFrameChanging(benchmark::State& state)
+{
+    MeasureFrames(
+        state, "category_changing", [](DrawnGame& game) { game.Open(UIManager::Instance->LevelScreen); },
+        "LevelScreen/Shop");
+}
+
+void BM_PlayFrameChanging(benchmark::State& state)
+{
+    MeasureFrames(
+        state, "play_changing",
+        [](DrawnGame& game) {
+            SubLevelScreen::selectMainLevel = kNationalFlag;
+            game.Open(UIManager::Instance->PlayArea);
+        },
+        "PlayArea/Header/Back");
+}
+
+void BM_ScratchCardFrameChanging(benchmark::State& state)
+{
+    MeasureFrames(
+        state, "scratch_card_changing", [](DrawnGame& game) { game.Open(UIManager::Instance->ScratchScreen); },
+        "ScratchScreen/Close");
+}
+
 void BothSizes(benchmark::internal::Benchmark* bench)
 {
     bench->ArgNames({"width", "height"})->Args({1080, 1920})->Args({540, 960});
@@ -96,5 +128,8 @@ void BothSizes(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_CategoryFrame)->Apply(BothSizes);
 BENCHMARK(BM_PlayFrame)->Apply(BothSizes);
 BENCHMARK(BM_ScratchCardFrame)->Apply(BothSizes);
+BENCHMARK(BM_CategoryFrameChanging)->Apply(BothSizes);
+BENCHMARK(BM_PlayFrameChanging)->Apply(BothSizes);
+BENCHMARK(BM_ScratchCardFrameChanging)->Apply(BothSizes);
 
 } // namespace

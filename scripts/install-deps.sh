@@ -8,11 +8,14 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libtomlplusplus-dev libcli11-dev
   libboost-dev libboost-system-dev libsqlite3-dev libpq-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time
+  postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time python3
   desktop-file-utils dpkg-dev
   clang libclang-rt-dev
-  nodejs npm chromium
+  chromium
 )
+# Node.js and npm for the console's browser test: Debian's, unless the machine has them already
+# (a Node.js that bundles npm conflicts with Debian's npm package).
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Compares trivexa-server with nginx (picture GETs on the same folder) and with Redis
-# (appendonly, fsync every second) for document GET and durable PUT, same value size and
-# connections. Loopback only; every run is bounded in time or count (about two minutes in all).
+# Every server figure from one run, as ratios: trivexa-server against nginx (picture GETs on
+# the same folder, same thread count) and Redis (appendonly, fsync every second) for document
+# GET and durable PUT with the same value and connections; the CPU a PUT costs; the document
+# GET tail at 10,000 keep-alive connections; the PostgreSQL store against the SQLite one; two
+# PostgreSQL-backed instances behind nginx against one, mixed GET/PUT. It starts and stops
+# nginx, Redis, PostgreSQL and the servers itself. Loopback only; every run is bounded in time
+# or count (about three minutes in all with the defaults).
 #   DURATION=10s CONNECTIONS=64 THREADS=8 CLIENT_THREADS=4 BUILD_DIR=build bench/server/run.sh
+# SERVER=path/to/trivexa-server measures that binary instead of building one (before and after).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -14,6 +19,8 @@ CLIENT_THREADS=${CLIENT_THREADS:-4}   # wrk and redis-benchmark threads
 BUILD_DIR=${BUILD_DIR:-build}
 KEYS=${KEYS:-10000}
 REDIS_REQUESTS=${REDIS_REQUESTS:-400000}
+MANY_CONNECTIONS=${MANY_CONNECTIONS:-10000}
+PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
 
 # Benchmark-only tools, installed here rather than with the build's packages.
 need=()
@@ -31,18 +38,30 @@ if [ ${#need[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" service redis-server stop >/dev/null 2>&1 || true
 fi
 
-if [ ! -x "$BUILD_DIR/bin/trivexa-server" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+if [ -z "${SERVER:-}" ]; then
+  if [ ! -x "$BUILD_DIR/bin/trivexa-server" ]; then
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  fi
+  cmake --build "$BUILD_DIR" --target trivexa-server >/dev/null
+  SERVER=$BUILD_DIR/bin/trivexa-server
 fi
-cmake --build "$BUILD_DIR" --target trivexa-server >/dev/null
 
 work=$(mktemp -d /tmp/trivexa-bench.XXXXXX)
 chmod 755 "$work"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # Bounded: whatever has not stopped ten seconds after being asked is killed.
+  for _ in $(seq 1 100); do
+    alive=0
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$work"
+  declare -F pg_stop >/dev/null && pg_stop
+  if [ "${KEEP:-0}" = 1 ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
@@ -63,7 +82,6 @@ wait_port() {
   return 1
 }
 
-rps() { awk '/^Requests\/sec:/ {print $2}'; }
 
 # One picture of typical size, served by both servers from the same folder.
 mkdir -p "$work/content/QuizGame/Bench"
@@ -104,13 +122,44 @@ request = function()
 end
 LUA
 
-# --- trivexa-server ---
+# The mixed load of the scale-out row: every other request a PUT.
+cat >"$work/mixed.lua" <<LUA
+local f = io.open("$work/record.json", "rb")
+local body = f:read("*a")
+f:close()
+local n = 0
+request = function()
+  n = n + 1
+  local path = "/players/bench" .. math.random(1, $KEYS) .. ".json"
+  if n % 2 == 0 then
+    return wrk.format("PUT", path, {["Content-Type"] = "application/json"}, body)
+  end
+  return wrk.format("GET", path)
+end
+LUA
+
+# start_server PORT NAME ARGS...: a trivexa-server on loopback; its pid lands in pids and NAME_pid.
+# The descriptor limit is raised for the server alone, so the many-connection run can be served.
+start_server() {
+  local port=$1 name=$2
+  shift 2
+  (ulimit -n "$fd_limit"; exec "$SERVER" --listen "127.0.0.1:$port" \
+    --content-dir "$work/content" --redeem-settings "$work/redeem_settings.json" --threads "$THREADS" \
+    --no-access-log "$@") >"$work/$name.log" 2>&1 &
+  pids+=($!)
+  printf -v "${name}_pid" '%s' "$!"
+  wait_port "$port"
+}
+fd_limit=$(ulimit -Hn)
+[ "$fd_limit" = unlimited ] && fd_limit=65536
+[ "$fd_limit" -gt 65536 ] && fd_limit=65536
+
+# CPU seconds (user + system) a process has used so far.
+cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%.4f", ($14 + $15) / hz }' "/proc/$1/stat"; }
+
+# --- trivexa-server on SQLite ---
 server_port=$(free_port)
-"$BUILD_DIR/bin/trivexa-server" --listen "127.0.0.1:$server_port" --data-dir "$work/data" \
-  --content-dir "$work/content" --redeem-settings "$work/redeem_settings.json" --threads "$THREADS" \
-  --no-access-log >"$work/server.log" 2>&1 &
-pids+=($!)
-wait_port "$server_port"
+start_server "$server_port" sqlite --data-dir "$work/data"
 
 # --- nginx on the same folder ---
 nginx_port=$(free_port)
@@ -150,24 +199,109 @@ redis-server --bind 127.0.0.1 --port "$redis_port" --dir "$work/redis" --appendo
 pids+=($!)
 wait_port "$redis_port"
 
-picture=/Games_and_Apps/trivexa/QuizGame/Bench/Picture.png
-wrk_run() { wrk -t "$CLIENT_THREADS" -c "$CONNECTIONS" -d "$DURATION" "$@" | tee -a "$work/wrk.log" | rps; }
+# --- PostgreSQL, as durable as the SQLite store: fsync on, commits not waited for on disk ---
+pg_port=$(free_port)
+mkdir -p "$work/pg"
+pg_as=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown postgres: "$work/pg"  # PostgreSQL refuses to run as root
+  pg_as=(runuser -u postgres --)
+fi
+"${pg_as[@]}" "$PG_BIN/initdb" -D "$work/pg/data" -U postgres --auth=trust -E UTF8 --locale=C >"$work/pg/initdb.log" 2>&1
+"${pg_as[@]}" "$PG_BIN/pg_ctl" -D "$work/pg/data" -l "$work/pg/server.log" -w -o "-c listen_addresses=127.0.0.1 \
+  -p $pg_port -c unix_socket_directories=$work/pg -c synchronous_commit=off -c max_connections=200" start >/dev/null
+pg_stop() { "${pg_as[@]}" "$PG_BIN/pg_ctl" -D "$work/pg/data" -m fast stop >/dev/null 2>&1 || true; }
+pg_url="postgresql://postgres@127.0.0.1:$pg_port/postgres"
 
-echo "server threads $THREADS, client threads $CLIENT_THREADS, connections $CONNECTIONS, duration $DURATION, picture 16384 B, record $value_size B"
-ours_picture=$(wrk_run "http://127.0.0.1:$server_port$picture")
-nginx_picture=$(wrk_run "http://127.0.0.1:$nginx_port$picture")
-ours_put=$(wrk_run -s "$work/put.lua" "http://127.0.0.1:$server_port")
-ours_get=$(wrk_run -s "$work/get.lua" "http://127.0.0.1:$server_port")
+picture=/Games_and_Apps/trivexa/QuizGame/Bench/Picture.png
+wrk_run() { wrk -t "$CLIENT_THREADS" -c "$CONNECTIONS" -d "$DURATION" "$@" | tee -a "$work/wrk.log"; }
+rps_of() { awk '/^Requests\/sec:/ {print $2}' <<<"$1"; }
+count_of() { awk '/requests in/ {print $1}' <<<"$1"; }
+# p99 in milliseconds from wrk --latency output.
+p99_of() {
+  awk '$1 == "99%" { v = $2; if (v ~ /us$/) { sub(/us$/, "", v); v /= 1000 } else if (v ~ /ms$/) { sub(/ms$/, "", v) }
+       else if (v ~ /m$/) { sub(/m$/, "", v); v *= 60000 } else if (v ~ /s$/) { sub(/s$/, "", v); v *= 1000 }; print v }' <<<"$1"
+}
+errors_of() { awk '/Socket errors|Non-2xx/ { sub(/^ +/, ""); printf "%s; ", $0 }' <<<"$1"; }
+
+echo "server threads $THREADS, client threads $CLIENT_THREADS, connections $CONNECTIONS, duration $DURATION," \
+  "picture 16384 B, record $value_size B, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+ours_picture=$(rps_of "$(wrk_run "http://127.0.0.1:$server_port$picture")")
+nginx_picture=$(rps_of "$(wrk_run "http://127.0.0.1:$nginx_port$picture")")
+cpu_before=$(cpu_seconds "$sqlite_pid")
+put_out=$(wrk_run -s "$work/put.lua" "http://127.0.0.1:$server_port")
+cpu_after=$(cpu_seconds "$sqlite_pid")
+ours_put=$(rps_of "$put_out")
+put_cpu_us=$(awk -v a="$cpu_before" -v b="$cpu_after" -v n="$(count_of "$put_out")" 'BEGIN { printf "%.0f", (b - a) * 1e6 / n }')
+ours_get=$(rps_of "$(wrk_run -s "$work/get.lua" "http://127.0.0.1:$server_port")")
 redis_rates=$(redis-benchmark -h 127.0.0.1 -p "$redis_port" -c "$CONNECTIONS" --threads "$CLIENT_THREADS" \
   -n "$REDIS_REQUESTS" -d "$value_size" -r "$KEYS" -t set,get --csv)
 redis_set=$(echo "$redis_rates" | awk -F'","' '/^"SET"/ {print $2}')
 redis_get=$(echo "$redis_rates" | awk -F'","' '/^"GET"/ {print $2}')
 
+# Many keep-alive connections: wrk gets the raised descriptor limit too, and a long timeout so
+# a slow answer counts in the tail instead of as an error.
+many() { (ulimit -n "$fd_limit"; wrk -t "$CLIENT_THREADS" -c "$MANY_CONNECTIONS" -d "$DURATION" --timeout 10s --latency "$@") \
+  | tee -a "$work/wrk.log"; }
+many_get_out=$(many -s "$work/get.lua" "http://127.0.0.1:$server_port")
+many_picture_out=$(many "http://127.0.0.1:$server_port$picture")
+
+# --- the PostgreSQL store, then two instances of it behind nginx ---
+pg_port_a=$(free_port)
+start_server "$pg_port_a" pg_a --data-dir "$work/data-a" --store postgres --postgres "$pg_url"
+pg_get=$(rps_of "$(wrk_run -s "$work/get.lua" "http://127.0.0.1:$pg_port_a")")
+pg_put=$(rps_of "$(wrk_run -s "$work/put.lua" "http://127.0.0.1:$pg_port_a")")
+one_mixed=$(rps_of "$(wrk_run -s "$work/mixed.lua" "http://127.0.0.1:$pg_port_a")")
+pg_port_b=$(free_port)
+start_server "$pg_port_b" pg_b --data-dir "$work/data-b" --store postgres --postgres "$pg_url"
+balancer_port=$(free_port)
+mkdir -p "$work/balancer"
+cat >"$work/balancer/nginx.conf" <<CONF
+worker_processes $THREADS;
+error_log $work/balancer/error.log;
+pid $work/balancer/nginx.pid;
+daemon off;
+events { worker_connections 4096; }
+http {
+  access_log off;
+  client_body_temp_path $work/balancer/body;
+  proxy_temp_path $work/balancer/proxy;
+  fastcgi_temp_path $work/balancer/fastcgi;
+  uwsgi_temp_path $work/balancer/uwsgi;
+  scgi_temp_path $work/balancer/scgi;
+  upstream trivexa { server 127.0.0.1:$pg_port_a; server 127.0.0.1:$pg_port_b; keepalive 256; }
+  server {
+    listen 127.0.0.1:$balancer_port;
+    keepalive_requests 1000000;
+    location / { proxy_pass http://trivexa; proxy_http_version 1.1; proxy_set_header Connection ""; }
+  }
+}
+CONF
+nginx -p "$work/balancer" -c "$work/balancer/nginx.conf" &
+pids+=($!)
+wait_port "$balancer_port"
+two_mixed=$(rps_of "$(wrk_run -s "$work/mixed.lua" "http://127.0.0.1:$balancer_port")")
+pg_stop
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-printf '%-28s %12s %12s %7s %7s\n' "" "trivexa" "reference" "ratio" "target"
-printf '%-28s %12.0f %12.0f %7s %7s\n' "picture GET (vs nginx)" "$ours_picture" "$nginx_picture" \
-  "$(ratio "$ours_picture" "$nginx_picture")" "0.80"
-printf '%-28s %12.0f %12.0f %7s %7s\n' "document GET (vs Redis)" "$ours_get" "$redis_get" \
+printf '%-44s %12s %12s %7s %7s\n' "" "trivexa" "reference" "ratio" "goal"
+printf '%-44s %12.0f %12.0f %7s %7s\n' "picture GET (vs nginx, same threads)" "$ours_picture" "$nginx_picture" \
+  "$(ratio "$ours_picture" "$nginx_picture")" "0.90"
+printf '%-44s %12.0f %12.0f %7s %7s\n' "document GET (vs Redis GET)" "$ours_get" "$redis_get" \
   "$(ratio "$ours_get" "$redis_get")" "0.50"
-printf '%-28s %12.0f %12.0f %7s %7s\n' "document PUT (vs Redis SET)" "$ours_put" "$redis_set" \
-  "$(ratio "$ours_put" "$redis_set")" "0.30"
+printf '%-44s %12.0f %12.0f %7s %7s\n' "durable document PUT (vs Redis SET)" "$ours_put" "$redis_set" \
+  "$(ratio "$ours_put" "$redis_set")" "0.50"
+printf '%-44s %12.0f %12.0f %7s %7s\n' "PostgreSQL store GET (vs SQLite store)" "$pg_get" "$ours_get" \
+  "$(ratio "$pg_get" "$ours_get")" "0.50"
+printf '%-44s %12.0f %12.0f %7s %7s\n' "PostgreSQL store PUT (vs SQLite store)" "$pg_put" "$ours_put" \
+  "$(ratio "$pg_put" "$ours_put")" "0.70"
+printf '%-44s %12.0f %12.0f %7s %7s\n' "2 instances behind nginx, mixed (vs 1)" "$two_mixed" "$one_mixed" \
+  "$(ratio "$two_mixed" "$one_mixed")" "1.60"
+printf '%-44s %12s\n' "CPU per durable PUT (server, us)" "$put_cpu_us"
+printf '%-44s %12s %12s %7s %7s\n' "document GET p99 at $MANY_CONNECTIONS conns (ms)" "$(p99_of "$many_get_out")" \
+  "" "" "100"
+printf '%-44s %12s\n' "picture GET p99 at $MANY_CONNECTIONS conns (ms)" "$(p99_of "$many_picture_out")"
+for out in "$many_get_out" "$many_picture_out"; do
+  [ -n "$(errors_of "$out")" ] && echo "  at $MANY_CONNECTIONS connections: $(errors_of "$out")"
+done
+echo "Requests per second unless said; wrk output in full: set KEEP=1 to keep $work"

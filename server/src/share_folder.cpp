@@ -40,12 +40,12 @@ bool IsFolder(const fs::path& path) {
 } // namespace
 
 std::string ShareFolder::Find(const std::string& name, const std::string& given, const char* environmentVariable,
-                              std::string& error) {
+                              std::string& error, const std::string& sourcePath) {
     if (!given.empty()) return given;
     if (const char* value = std::getenv(environmentVariable); value && *value) return value;
     fs::path installed = InstalledShare() / name;
     if (IsFolder(installed)) return installed.string();
-    fs::path source = fs::path(TRIVEXA_SOURCE_DIR) / name;
+    fs::path source = fs::path(TRIVEXA_SOURCE_DIR) / (sourcePath.empty() ? name : sourcePath);
     if (RunsFromBuildTree() && IsFolder(source)) return source.string();
     error = "no " + name + " folder: looked for " + installed.string() + " (set " + environmentVariable +
             " to name one)";

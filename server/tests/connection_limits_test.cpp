@@ -37,6 +37,9 @@ std::vector<std::string> ServeArgs(const TestStores& stores) {
 }
 
 TEST(ConnectionLimits, AcceptingGoesOnAfterTheDescriptorsRanOut) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own checks need descriptors: with none left they report errors that are not";
+#endif
     TestStores stores("sqlite");
     ServerProcess server;
     {

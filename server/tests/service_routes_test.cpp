@@ -62,7 +62,9 @@ TEST_P(ServiceRoutesTest, MethodsARouteDoesNotServeAreRefused) {
          }) {
         std::string reply = client_->SendRaw(c.request + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
         EXPECT_TRUE(reply.starts_with(c.status_line)) << c.request << "\n" << reply;
-        if (!c.allow.empty()) EXPECT_NE(reply.find(c.allow), std::string::npos) << c.request << "\n" << reply;
+        if (!c.allow.empty()) {
+            EXPECT_NE(reply.find(c.allow), std::string::npos) << c.request << "\n" << reply;
+        }
     }
     auto head = client_->Send(http::verb::head, "/healthz");
     EXPECT_EQ(head.result_int(), 200);

@@ -85,10 +85,10 @@ console_dir = "/opt/console"
     EXPECT_EQ(settings.geo_country, "Peru");
     EXPECT_EQ(settings.redeem_max_per_window, 7);
     EXPECT_EQ(settings.redeem_window_seconds, 60);
-    EXPECT_EQ(settings.admin_token, "from-file-token");
-    EXPECT_EQ(settings.console_dir, "/opt/console");
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(settings.content_dir) / "QuizGame"))
         << "an unset folder is the shipped one: " << settings.content_dir;
+    EXPECT_EQ(settings.admin_token, "from-file-token");
+    EXPECT_EQ(settings.console_dir, "/opt/console");
     std::filesystem::remove(path);
 }
 

@@ -155,12 +155,12 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
         {{"expect-text Letters/First/Label B"}, "script line 1 (expect-text Letters/First/Label B): "
                                                  "Letters/First/Label shows 'A', not 'B'"},
         {{"expect-shown Field"}, "script line 1 (expect-shown Field): Field is not shown"},
-        {{"expect-hidden Probe"}, "script line 1 (expect-hidden Probe): Probe is shown"},
         {{"drag Letters 0 0 1.5 0 1"}, "script line 1 (drag Letters 0 0 1.5 0 1): expected four fractions from 0 to 1"},
         {{"drag Letters 0 0 1 1 soon"}, "script line 1 (drag Letters 0 0 1 1 soon): expected a number of seconds"},
         {{"drag Field 0 0 1 1 1"}, "script line 1 (drag Field 0 0 1 1 1): Field is not shown"},
         {{"expect-apart Letters Field"}, "script line 1 (expect-apart Letters Field): Field is not shown"},
         {{"expect-apart Letters Nowhere"}, "script line 1 (expect-apart Letters Nowhere): no node Nowhere"},
+        {{"expect-hidden Probe"}, "script line 1 (expect-hidden Probe): Probe is shown"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner fresh{*game.scene, frames};

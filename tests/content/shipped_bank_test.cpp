@@ -32,15 +32,15 @@ TEST(ShippedBank, EveryCategoryHasEnoughQuestions)
         std::size_t least;
     };
     const Size sizes[] = {
-        {"GeneralKnowledge", bank.GeneralKnowledgeQuestion.size(), 60},
-        {"Science", bank.ScienceQuestion.size(), 60},
-        {"Soccer", bank.SoccerQuestion.size(), 60},
-        {"Sports", bank.SportsQuestion.size(), 60},
+        {"GeneralKnowledge", bank.GeneralKnowledgeQuestion.size(), 200},
+        {"Science", bank.ScienceQuestion.size(), 200},
+        {"Soccer", bank.SoccerQuestion.size(), 200},
+        {"Sports", bank.SportsQuestion.size(), 200},
         {"Flag", bank.FlagQuestion.size(), 40},
         {"Logo", bank.LogoQuestion.size(), 40},
-        {"IndianHistory", bank.IndianHistoryQuestion.size(), 40},
-        {"Museum", bank.MuseumQuestion.size(), 40},
-        {"WorldDiscovery", bank.WorldDiscoveryQuestion.size(), 40},
+        {"IndianHistory", bank.IndianHistoryQuestion.size(), 150},
+        {"Museum", bank.MuseumQuestion.size(), 150},
+        {"WorldDiscovery", bank.WorldDiscoveryQuestion.size(), 150},
         {"Activity", bank.ActivityQuestion.size(), 40},
         {"AnimalAndWorld", bank.AnimalAndWorldQuestion.size(), 40},
         {"FruitAndWorld", bank.FruitAndWordsQuestion.size(), 40},

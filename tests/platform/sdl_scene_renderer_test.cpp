@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
@@ -210,3 +211,55 @@ TEST(SdlLetterboxedFrame, BarsSurroundTheReferenceScreenInAWideOutput)
 }
 
 } // namespace
+
+// A frame that draws just what the last one drew keeps the frame buffer; anything else is drawn.
+TEST_F(SdlSceneRendererTest, EveryChangeReachesTheFrameAndASteadyFrameKeepsIt)
+{
+    engine::Node& panel = Panel(scene.Root(), "Panel", {100, 200, 400, 300}, kRed);
+    Frame(2);
+    EXPECT_TRUE(Near(PixelAtReference(300, 350), kRed));
+    panel.Get<ui::Image>()->color = kGreen;
+    Frame();
+    EXPECT_TRUE(Near(PixelAtReference(300, 350), kGreen));
+    panel.SetActive(false);
+    Frame();
+    EXPECT_TRUE(Near(PixelAtReference(300, 350), kBlue));
+    Frame();
+    EXPECT_TRUE(Near(PixelAtReference(300, 350), kBlue));
+}
+
+TEST_F(SdlSceneRendererTest, APictureReplacedByAnotherOfTheSameSizeIsDrawnAnew)
+{
+    auto picture = [](const char* name) {
+        std::string png = ReadFile(std::string(TRIVEXA_SOURCE_DIR) + "/assets/ui/SubLevelScreen/" + name);
+        std::string error;
+        return ui::Texture::FromPng({png.begin(), png.end()}, error);
+    };
+    engine::Node& node = scene.Root().AddChild("Raw");
+    node.rect.Place({0, 0}, {0, 0}, {512, 512});
+    auto& raw = node.Add<ui::RawImage>();
+    std::vector<SDL_Color> seen;
+    for (const char* name : {"1.png", "3.png", "1.png"}) {
+        raw.texture = picture(name);  // the last one is freed: its place may be taken by the next
+        Frame(2);
+        seen.push_back(PixelAtReference(256, 256));
+    }
+    const Color first{seen[0].r, seen[0].g, seen[0].b};
+    EXPECT_FALSE(Near(seen[1], first, 0));
+    EXPECT_TRUE(Near(seen[2], first, 0));
+}
+
+// Only the drawn copies of a sprite stay in memory; a new size later reads the picture again.
+TEST_F(SdlSceneRendererTest, ASpriteGrownLongAfterItWasFirstDrawnIsStillDrawn)
+{
+    engine::Node& node = scene.Root().AddChild("Sprite");
+    node.rect.Place({0, 0}, {0, 0}, {100, 100});
+    node.Add<ui::Image>().sprite = "ui/SubLevelScreen/3.png";
+    Frame(60);
+    EXPECT_FALSE(Near(PixelAtReference(50, 50), kBlue));
+    EXPECT_TRUE(Near(PixelAtReference(300, 300), kBlue));
+    node.rect.Place({0, 0}, {0, 0}, {512, 512});
+    Frame();
+    EXPECT_FALSE(Near(PixelAtReference(256, 256), kBlue));
+    EXPECT_TRUE(engine::Log::ErrorLines().empty());
+}

@@ -16,6 +16,7 @@ import json
 import re
 import subprocess
 import sys
+import unicodedata
 import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -63,9 +64,12 @@ def easy_places():
 
 
 def read_rows(name, columns):
+    return read_list(HERE / "questions" / f"{name}.txt", columns, easy_places())
+
+
+def read_list(path, columns, easy_needed):
     """The list's rows without their difficulty, easy ones first (a stable sort keeps line order)."""
     rows = []
-    path = HERE / "questions" / f"{name}.txt"
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
@@ -78,14 +82,20 @@ def read_rows(name, columns):
                      f" found {len(cells) + 1} columns")
         rows.append((DIFFICULTIES.index(difficulty), cells))
     easy = sum(1 for level, _ in rows if level == 0)
-    if easy < min(len(rows), easy_places()):
-        sys.exit(f"{path.name}: {easy} easy questions, but the first two levels hold"
-                 f" {easy_places()}")
+    if easy < min(len(rows), easy_needed):
+        sys.exit(f"{path.name}: {easy} easy questions, but the first two levels hold {easy_needed}")
     return [cells for _, cells in sorted(rows, key=lambda row: row[0])]
 
 
+# Letters that do not decompose into a base letter and an accent.
+UNACCENTED = str.maketrans({"ø": "o", "Ø": "O", "æ": "ae", "Æ": "AE", "ß": "ss", "ł": "l", "Ł": "L"})
+
+
 def snake(text):
-    return re.sub(r"[^a-z0-9]+", "_", text.lower()).strip("_")
+    # Accented letters keep their base letter, so Musée d'Orsay is musee_d_orsay.
+    plain = unicodedata.normalize("NFKD", text.translate(UNACCENTED))
+    plain = plain.encode("ascii", "ignore").decode("ascii")
+    return re.sub(r"[^a-z0-9]+", "_", plain.lower()).strip("_")
 
 
 def place_answers(key, right, wrong):

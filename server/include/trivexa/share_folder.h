@@ -9,10 +9,11 @@ namespace trivexa {
 class ShareFolder {
 public:
     // The folder `name`: `given` (a flag) when not empty, else the environment variable, else
-    // the installed share folder beside the executable, else the source tree when the
-    // executable is the one built in it. Empty with the reason in `error` when none exists.
+    // the installed share folder beside the executable, else the source tree (at `sourcePath`,
+    // by default `name`) when the executable is the one built in it. Empty with the reason in
+    // `error` when none exists.
     static std::string Find(const std::string& name, const std::string& given, const char* environmentVariable,
-                            std::string& error);
+                            std::string& error, const std::string& sourcePath = {});
 
     // True when the executable runs from an installed tree (its share folder is beside it).
     static bool Installed();

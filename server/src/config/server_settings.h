@@ -38,8 +38,8 @@ struct ServerSettings {
     // Empty: the operator console is off and every path below /admin/ answers 404. Otherwise its
     // API wants "Authorization: Bearer <token>".
     std::string admin_token;
-    // The console's page, style sheet and script; empty: the installed share folder's "console".
-    std::string console_dir;
+    // The console's page, style sheet and script.
+    std::string console_dir;  // empty: the installed share folder's "console"
 
     bool access_log = true;
     std::string log_level = "info";  // error, warn, info or debug

@@ -55,14 +55,6 @@ std::string DefaultDataDir() {
     return std::string(home && *home ? home : "/tmp") + "/.local/share/trivexa-server";
 }
 
-// The installed share folder's "console", or the source tree's for a server built there. Not
-// finding it stops nothing: the console is only asked for once a token is set, and then says so.
-std::string DefaultConsoleDir() {
-    std::string unused;
-    std::string installed = ShareFolder::Find("console", "", "TRIVEXA_CONSOLE_DIR", unused);
-    return installed.empty() ? (std::filesystem::path(TRIVEXA_SOURCE_DIR) / "server" / "console").string() : installed;
-}
-
 } // namespace
 
 template <typename T>
@@ -135,7 +127,11 @@ bool SettingsLoader::FillInstalledFolders(ServerSettings* settings, std::string&
         if (assets.empty()) return false;
         settings->redeem_settings = assets + "/redeem_settings.json";
     }
-    if (settings->console_dir.empty()) settings->console_dir = DefaultConsoleDir();
+    if (settings->console_dir.empty()) {
+        // Only the console's page needs it, so a server without one still starts.
+        std::string no_console;
+        settings->console_dir = ShareFolder::Find("console", "", "TRIVEXA_CONSOLE_DIR", no_console, "server/console");
+    }
     return true;
 }
 

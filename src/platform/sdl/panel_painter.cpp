@@ -116,10 +116,11 @@ void PanelPainter::Draw(engine::Vec2 at, const PanelLook& look)
         TexturePtr texture(picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr);
         if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_Rect visible = picture ? VisiblePart(picture.get()) : SDL_Rect{};
-        found = looks_.emplace(key, Entry{std::move(texture), visible, frame_}).first;
+        found = looks_.emplace(key, Entry{std::move(texture), visible, frameCount_}).first;
+        frame_.NoteNewTexture();
     }
     Entry& entry = found->second;
-    entry.lastDrawn = frame_;
+    entry.lastDrawn = frameCount_;
     if (!entry.texture) return;
     int margin = look.Margin();
     SDL_Point corner{static_cast<int>(std::lround(at.x)) - margin, static_cast<int>(std::lround(at.y)) - margin};
@@ -130,8 +131,9 @@ void PanelPainter::CopyPart(const Entry& entry, SDL_Point corner, const SDL_Rect
 {
     SDL_Rect seen;
     if (!SDL_IntersectRect(&part, &entry.visible, &seen)) return;
-    SDL_Rect place{corner.x + seen.x, corner.y + seen.y, seen.w, seen.h};
-    SDL_RenderCopy(renderer_, entry.texture.get(), &seen, &place);
+    SDL_FRect place{static_cast<float>(corner.x + seen.x), static_cast<float>(corner.y + seen.y),
+                    static_cast<float>(seen.w), static_cast<float>(seen.h)};
+    frame_.Copy(entry.texture.get(), &seen, place, SDL_Color{255, 255, 255, 255});
 }
 
 // Blending is what costs in software, and an opaque panel needs it only along its rim: the
@@ -154,21 +156,19 @@ bool PanelPainter::CopyEdgesOnly(const Entry& entry, SDL_Point corner, const Pan
         {x1, 0, x2 - x1, y0}, {x1, y3, x2 - x1, height - y3}, {0, y1, x0, y2 - y1}, {x3, y1, width - x3, y2 - y1}};
     const SDL_Rect inside[] = {{x1, y0, x2 - x1, y3 - y0}, {x0, y1, x1 - x0, y2 - y1}, {x2, y1, x3 - x2, y2 - y1}};
     for (const SDL_Rect& part : rim) CopyPart(entry, corner, part);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, look.face.r, look.face.g, look.face.b, 255);
     for (const SDL_Rect& part : inside) {
-        SDL_Rect place{corner.x + part.x, corner.y + part.y, part.w, part.h};
-        SDL_RenderFillRect(renderer_, &place);
+        SDL_FRect place{static_cast<float>(corner.x + part.x), static_cast<float>(corner.y + part.y),
+                        static_cast<float>(part.w), static_cast<float>(part.h)};
+        frame_.Fill(place, look.face, SDL_BLENDMODE_NONE);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
 }
 
 void PanelPainter::EndFrame()
 {
-    ++frame_;
+    ++frameCount_;
     long oldest = looks_.size() > kMostKept ? 1 : kKeepFrames;
-    std::erase_if(looks_, [this, oldest](const auto& entry) { return frame_ - entry.second.lastDrawn > oldest; });
+    std::erase_if(looks_, [this, oldest](const auto& entry) { return frameCount_ - entry.second.lastDrawn > oldest; });
 }
 
 } // namespace sdl

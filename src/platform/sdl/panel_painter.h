@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/engine/geometry.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/panel_look.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -15,9 +16,9 @@ namespace sdl {
 // worked out pixel by pixel once and kept as a texture, so a steady screen only copies it.
 class PanelPainter {
 public:
-    explicit PanelPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    PanelPainter(SDL_Renderer* renderer, DrawList& frame) : renderer_(renderer), frame_(frame) {}
 
-    // Draws the look with its panel's top-left corner at `at` (output pixels).
+    // Adds the look to the frame with its panel's top-left corner at `at` (output pixels).
     void Draw(engine::Vec2 at, const PanelLook& look);
     void EndFrame();
 
@@ -37,8 +38,9 @@ private:
     void CopyPart(const Entry& entry, SDL_Point corner, const SDL_Rect& part);
 
     SDL_Renderer* renderer_;
+    DrawList& frame_;
     std::unordered_map<std::string, Entry> looks_;
-    long frame_ = 0;
+    long frameCount_ = 0;
 };
 
 } // namespace sdl

@@ -41,11 +41,11 @@ SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetsDir)
     : renderer_(renderer),
-      textures_(renderer, assetsDir),
+      textures_(renderer, assetsDir, frame_),
       fonts_(assetsDir),
-      shapes_(renderer),
-      panels_(renderer),
-      texts_(renderer, fonts_)
+      shapes_(frame_),
+      panels_(renderer, frame_),
+      texts_(renderer, fonts_, frame_)
 {
 }
 
@@ -55,12 +55,18 @@ void SceneRenderer::Draw(engine::Scene& scene, const Letterbox& fit)
     Rect view = fit.Viewport();
     viewport_ = {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
                  static_cast<int>(std::lround(view.width)), static_cast<int>(std::lround(view.height))};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    frame_.Clear();
     ResetClip();
     DrawNode(scene.Root(), Tint{}, nullptr);
 }
 
-void SceneRenderer::ResetClip() { SDL_RenderSetClipRect(renderer_, &viewport_); }
+void SceneRenderer::Replay()
+{
+    frame_.Replay(renderer_);
+    std::swap(frame_, drawn_);
+}
+
+void SceneRenderer::ResetClip() { frame_.Clip(viewport_); }
 
 namespace {
 
@@ -158,11 +164,8 @@ void SceneRenderer::DrawPanel(const ui::Image& image, const Rect& box, Tint tint
 void SceneRenderer::FillRect(const Rect& box, SDL_Color color)
 {
     if (color.a == 0) return;
-    SDL_FRect area = ToSdl(box);
     // An opaque fill needs no blending, which the software renderer does far faster.
-    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &area);
+    frame_.Fill(ToSdl(box), color, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::DrawSprite(const ui::Image& image, const Rect& box, Tint tint)
@@ -176,8 +179,6 @@ void SceneRenderer::DrawSprite(const ui::Image& image, const Rect& box, Tint tin
     if (!texture) return;
     SDL_Color color = Tinted(image.color, tint.shade, tint.alpha, tint.grey);
     if (image.fillMethod == ui::FillMethod::Radial) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
         shapes_.Radial(place, 0, image.fillAmount, color, texture);
         return;
     }
@@ -189,8 +190,6 @@ void SceneRenderer::CopyFilled(SDL_Texture* texture, const Rect& place, const ui
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
     SDL_Rect source{0, 0, width, height};
     SDL_Rect target{static_cast<int>(std::lround(place.x)), static_cast<int>(std::lround(place.y)), width, height};
     float amount = fill ? std::clamp(fill->fillAmount, 0.0f, 1.0f) : 1.0f;
@@ -203,7 +202,8 @@ void SceneRenderer::CopyFilled(SDL_Texture* texture, const Rect& place, const ui
         target.y += source.y;
     }
     if (source.w <= 0 || source.h <= 0) return;
-    SDL_RenderCopy(renderer_, texture, &source, &target);
+    frame_.Copy(texture, &source, SDL_FRect{static_cast<float>(target.x), static_cast<float>(target.y),
+                                            static_cast<float>(target.w), static_cast<float>(target.h)}, color);
 }
 
 void SceneRenderer::DrawRawImage(const ui::RawImage& raw, const Rect& box, Tint tint)
@@ -271,7 +271,7 @@ void SceneRenderer::ClipToFill(const ui::Image& image, const Rect& box)
     if (wanted.w <= 0 || wanted.h <= 0 || !SDL_IntersectRect(&wanted, &viewport_, &clip)) clip = {viewport_.x, viewport_.y, 0, 0};
     // A zero-sized clip rect would mean "no clipping" to SDL; a one-pixel one off the viewport cuts all.
     if (clip.w == 0 || clip.h == 0) clip = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    frame_.Clip(clip);
 }
 
 void SceneRenderer::DrawToast(const SdlToast& toast, const Letterbox& fit)

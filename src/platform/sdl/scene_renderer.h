@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/geometry.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/panel_painter.h"
@@ -31,6 +32,7 @@ class SdlToast;
 // Draws the node tree: each shown node's pictures and texts, then its children, so children
 // lie above their parent and later siblings above earlier ones. Buttons are drawn darker
 // while pressed and faded while disabled; a focused input field shows a blinking caret.
+// A frame is first listed, then drawn only when it differs from the last one drawn.
 class SceneRenderer {
 public:
     // Reference pixels along the bottom kept free of controls by every screen; toasts go there.
@@ -38,9 +40,14 @@ public:
 
     SceneRenderer(SDL_Renderer* renderer, std::string assetsDir);
 
+    // Starts the frame's list with the scene.
     void Draw(engine::Scene& scene, const Letterbox& fit);
     // The overlay pass: what the platform draws above the game.
     void DrawToast(const SdlToast& toast, const Letterbox& fit);
+    // Whether the frame listed would draw other pixels than the last one drawn.
+    bool Changed() const { return frame_.DiffersFrom(drawn_); }
+    // Draws the frame listed into the renderer's current target.
+    void Replay();
     // Forgets cached pictures and texts that were not drawn for a while.
     void EndFrame();
 
@@ -70,6 +77,8 @@ private:
     void ResetClip();
 
     SDL_Renderer* renderer_;
+    DrawList frame_;  // declared before the painters that fill it
+    DrawList drawn_;
     TextureCache textures_;
     FontCache fonts_;
     ShapePainter shapes_;

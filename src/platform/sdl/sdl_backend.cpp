@@ -76,9 +76,13 @@ void SdlBackend::PollEvents(engine::Scene& scene)
 void SdlBackend::Draw(engine::Scene& scene)
 {
     Letterbox fit = window_.Fit();
-    window_.BeginFrame(kBars);
     renderer_.Draw(scene, fit);
     renderer_.DrawToast(toast, fit);
+    // The frame buffer outlives the present: a frame like the last one leaves it as it is.
+    if (!window_.HasFrame() || renderer_.Changed()) {
+        window_.BeginFrame(kBars);
+        renderer_.Replay();
+    }
     window_.EndFrame();
 }
 

@@ -75,9 +75,7 @@ void ShapePainter::Radial(const Rect& rect, float radius, float amount, SDL_Colo
     vertices_.push_back(SDL_Vertex{{center.x, center.y}, color, uv(center)});
     for (Vec2 point : swept) vertices_.push_back(SDL_Vertex{{point.x, point.y}, color, uv(point)});
     for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    frame_.Geometry(texture, SDL_BLENDMODE_BLEND, vertices_, indices_);
 }
 
 } // namespace sdl

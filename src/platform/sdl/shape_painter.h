@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/engine/geometry.h"
+#include "platform/sdl/draw_list.h"
 
 namespace sdl {
 
 // Radially filled shapes, drawn as a fan of triangles in output pixels.
 class ShapePainter {
 public:
-    explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit ShapePainter(DrawList& frame) : frame_(frame) {}
 
     // The part of the rounded rect swept clockwise from 12 o'clock by `amount` (0..1) of a
     // turn; with a texture, the texture stretched over the rect and cut the same way.
@@ -21,7 +22,7 @@ private:
     // The rounded rect's outline, clockwise from 12 o'clock.
     static std::vector<engine::Vec2> Perimeter(const engine::Rect& rect, float radius);
 
-    SDL_Renderer* renderer_;
+    DrawList& frame_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -41,19 +41,17 @@ TextEnd TextPainter::Draw(const ui::Text& label, const std::string& content, con
     float x = box.x + Offset(label.horizontal, box.width - static_cast<float>(block.width));
     float y = box.y + Offset(label.vertical, box.height - static_cast<float>(block.height));
     if (block.texture && color.a > 0) {
-        SDL_SetTextureColorMod(block.texture.get(), color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(block.texture.get(), color.a);
         SDL_FRect place{std::round(x), std::round(y), static_cast<float>(block.width), static_cast<float>(block.height)};
-        SDL_RenderCopyF(renderer_, block.texture.get(), nullptr, &place);
+        frame_.Copy(block.texture.get(), nullptr, place, color);
     }
     return {{x + block.end.x, y + block.end.y}, static_cast<float>(block.lineHeight)};
 }
 
 void TextPainter::EndFrame()
 {
-    ++frame_;
+    ++frameCount_;
     long oldest = blocks_.size() > kMostKept ? 1 : kKeepFrames;
-    std::erase_if(blocks_, [this, oldest](const auto& entry) { return frame_ - entry.second.lastDrawn > oldest; });
+    std::erase_if(blocks_, [this, oldest](const auto& entry) { return frameCount_ - entry.second.lastDrawn > oldest; });
 }
 
 TextPainter::Block& TextPainter::BlockFor(const ui::Text& label, const std::string& content, const engine::Rect& box,
@@ -62,7 +60,7 @@ TextPainter::Block& TextPainter::BlockFor(const ui::Text& label, const std::stri
     std::string key = KeyOf(label, content, box, scale);
     auto found = blocks_.find(key);
     if (found == blocks_.end()) found = blocks_.emplace(key, Render(label, content, box, scale)).first;
-    found->second.lastDrawn = frame_;
+    found->second.lastDrawn = frameCount_;
     return found->second;
 }
 
@@ -100,6 +98,7 @@ TextPainter::Block TextPainter::Render(const ui::Text& label, const std::string&
     block.end = {lastX, static_cast<float>(y - laid.lineHeight)};
     if (canvas) {
         block.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+        frame_.NoteNewTexture();
         if (block.texture) SDL_SetTextureBlendMode(block.texture.get(), SDL_BLENDMODE_BLEND);
     }
     return block;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/engine/geometry.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/ui/text.h"
 
@@ -23,9 +24,12 @@ struct TextEnd {
 // a steady screen costs one texture copy per label.
 class TextPainter {
 public:
-    TextPainter(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+    TextPainter(SDL_Renderer* renderer, FontCache& fonts, DrawList& frame)
+        : renderer_(renderer), fonts_(fonts), frame_(frame)
+    {
+    }
 
-    // Draws `content` with the label's type and alignment inside `box` (output pixels).
+    // Adds `content` to the frame with the label's type and alignment inside `box` (output pixels).
     TextEnd Draw(const ui::Text& label, const std::string& content, const engine::Rect& box, float scale,
                  SDL_Color color);
     // Forgets the blocks that were not drawn for a while.
@@ -46,8 +50,9 @@ private:
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;
+    DrawList& frame_;
     std::unordered_map<std::string, Block> blocks_;
-    long frame_ = 0;
+    long frameCount_ = 0;
 };
 
 } // namespace sdl

@@ -10,6 +10,9 @@ namespace sdl {
 namespace {
 
 constexpr long kKeepFrames = 120;
+// A sprite's full-size picture stays this long after the last copy made from it, so a size
+// that changes frame by frame is not read again each frame.
+constexpr long kKeepSourceFrames = 30;
 // Past this many sizes of one picture, only what the last frame drew is kept.
 constexpr std::size_t kMostSizes = 8;
 constexpr std::size_t kMostRuntimeSizes = 4;
@@ -47,8 +50,8 @@ bool IsOpaque(SDL_Surface* surface)
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
-    : renderer_(renderer), assetsDir_(std::move(assetsDir))
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, DrawList& frame)
+    : renderer_(renderer), assetsDir_(std::move(assetsDir)), frame_(frame)
 {
 }
 
@@ -69,23 +72,38 @@ TextureCache::Picture& TextureCache::SpritePicture(const std::string& path)
     auto found = sprites_.find(path);
     if (found != sprites_.end()) return found->second;
     Picture picture;
-    picture.source = ToArgb(IMG_Load(Resolve(path).c_str()));
-    if (!picture.source) engine::Log::Error("picture not loaded: " + path + ": " + IMG_GetError());
+    Keep(picture, ToArgb(IMG_Load(Resolve(path).c_str())));
+    if (!picture.loaded) engine::Log::Error("picture not loaded: " + path + ": " + IMG_GetError());
+    picture.lastScaled = frameCount_;
     return sprites_.emplace(path, std::move(picture)).first->second;
+}
+
+void TextureCache::Keep(Picture& picture, SurfacePtr source)
+{
+    picture.source = std::move(source);
+    picture.loaded = picture.source != nullptr;
+    if (!picture.loaded) return;
+    picture.width = picture.source->w;
+    picture.height = picture.source->h;
 }
 
 bool TextureCache::SpriteSize(const std::string& path, int& width, int& height)
 {
     Picture& picture = SpritePicture(path);
-    if (!picture.source) return false;
-    width = picture.source->w;
-    height = picture.source->h;
+    if (!picture.loaded) return false;
+    width = picture.width;
+    height = picture.height;
     return true;
 }
 
 SDL_Texture* TextureCache::Sprite(const std::string& path, int width, int height)
 {
-    return ScaledCopy(SpritePicture(path), width, height);
+    Picture& picture = SpritePicture(path);
+    if (picture.loaded && !picture.source && !picture.scaled.contains({width, height})) {
+        picture.source = ToArgb(IMG_Load(Resolve(path).c_str()));
+        if (!picture.source) return nullptr;  // logged when it first loaded; gone since
+    }
+    return ScaledCopy(picture, width, height);
 }
 
 SDL_Texture* TextureCache::Decoded(ui::Texture& texture, int width, int height)
@@ -95,8 +113,8 @@ SDL_Texture* TextureCache::Decoded(ui::Texture& texture, int width, int height)
         auto fresh = std::make_shared<DecodedTexture>();
         fresh->owner = token_;
         SDL_RWops* bytes = SDL_RWFromConstMem(texture.png.data(), static_cast<int>(texture.png.size()));
-        fresh->picture.source = ToArgb(IMG_Load_RW(bytes, 1));
-        if (!fresh->picture.source) engine::Log::Error(std::string("picture not decoded: ") + IMG_GetError());
+        Keep(fresh->picture, ToArgb(IMG_Load_RW(bytes, 1)));
+        if (!fresh->picture.loaded) engine::Log::Error(std::string("picture not decoded: ") + IMG_GetError());
         texture.backendData = fresh;
         decoded = fresh.get();
     }
@@ -107,26 +125,30 @@ SDL_Texture* TextureCache::Decoded(ui::Texture& texture, int width, int height)
 
 SDL_Texture* TextureCache::ScaledCopy(Picture& picture, int width, int height)
 {
-    if (!picture.source || width <= 0 || height <= 0) return nullptr;
+    if (!picture.loaded || width <= 0 || height <= 0) return nullptr;
     auto key = std::make_pair(width, height);
     auto found = picture.scaled.find(key);
     if (found == picture.scaled.end()) {
+        if (!picture.source) return nullptr;
+        picture.lastScaled = frameCount_;
         SurfacePtr scaled = PictureScaler::Scale(picture.source.get(), width, height);
         TexturePtr texture(scaled ? SDL_CreateTextureFromSurface(renderer_, scaled.get()) : nullptr);
+        frame_.NoteNewTexture();
         // Opaque pictures (backgrounds) are copied without blending: far faster in software.
         if (texture) SDL_SetTextureBlendMode(texture.get(), IsOpaque(scaled.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        found = picture.scaled.emplace(key, std::make_pair(std::move(texture), frame_)).first;
+        found = picture.scaled.emplace(key, std::make_pair(std::move(texture), frameCount_)).first;
     }
-    found->second.second = frame_;
+    found->second.second = frameCount_;
     return found->second.first.get();
 }
 
 void TextureCache::EndFrame()
 {
-    ++frame_;
+    ++frameCount_;
     for (auto& [path, picture] : sprites_) {
         long oldest = picture.scaled.size() > kMostSizes ? 1 : kKeepFrames;
-        std::erase_if(picture.scaled, [this, oldest](const auto& entry) { return frame_ - entry.second.second > oldest; });
+        std::erase_if(picture.scaled, [this, oldest](const auto& entry) { return frameCount_ - entry.second.second > oldest; });
+        if (frameCount_ - picture.lastScaled > kKeepSourceFrames) picture.source.reset();
     }
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace sdl {
+
+// One frame's drawing as the list of renderer calls it makes. Kept so that a frame drawing
+// exactly what the last one drew need not be drawn again: a steady screen then costs only the
+// walk of its tree. Pictures never change once made, so a call is known by its texture; a
+// texture made during the frame may take the place of one freed, so such a frame always counts
+// as changed.
+class DrawList {
+public:
+    void Clear();
+
+    // The texture, cut to `source` (null: whole) and modulated by `tint`, at `target`.
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint);
+    void Fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend);
+    void Clip(const SDL_Rect& clip);
+    void Geometry(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
+                  const std::vector<int>& indices);
+    void NoteNewTexture() { newTexture_ = true; }
+
+    // True when replaying this list could give other pixels than replaying `last`.
+    bool DiffersFrom(const DrawList& last) const;
+    void Replay(SDL_Renderer* renderer) const;
+
+private:
+    enum class Kind { Copy, Fill, Clip, Geometry };
+    struct Command {
+        Kind kind = Kind::Fill;
+        SDL_Texture* texture = nullptr;
+        bool whole = true;           // copy: the whole texture, not `source`
+        SDL_Rect source{};           // copy: the cut; clip: the clip rect
+        SDL_FRect target{};          // copy and fill
+        SDL_Color color{};           // copy: the tint; fill: the colour
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;  // fill and geometry
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // geometry
+
+        bool operator==(const Command& other) const;
+    };
+
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    bool newTexture_ = false;
+};
+
+} // namespace sdl
