@@ -59,7 +59,9 @@ protected:
         return all;
     }
 
-    void Decide(std::int64_t id, int state) { ASSERT_TRUE(stores_.OpenStore()->DecideRedemption(id, state, "test").ok()); }
+    void Decide(std::int64_t id, int state) {
+        ASSERT_TRUE(stores_.OpenStore()->DecideRedemption(id, state, "test").ok());
+    }
 
     void StoreBalance(const std::string& device, float doller) {
         ASSERT_EQ(client_->Put("/players/" + device + ".json", Record(doller)).result_int(), 204);

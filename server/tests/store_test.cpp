@@ -136,7 +136,8 @@ TEST_P(StoreTest, OnePendingPerDeviceAndDecisionsFreeTheDevice) {
     EXPECT_TRUE(store_->SubmitRedemption(&other, AllowAll()).ok());
 
     ASSERT_TRUE(store_->DecideRedemption(first.id, Redemption::kApproved, "test").ok());
-    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected, "test").IsNotFound()) << "decided once only";
+    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected, "test").IsNotFound())
+        << "decided once only";
     EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kPending, "test").IsInvalidArgument());
     EXPECT_TRUE(store_->DecideRedemption(9999, Redemption::kApproved, "test").IsNotFound());
     EXPECT_TRUE(store_->SubmitRedemption(&second, AllowAll()).ok());
@@ -261,7 +262,8 @@ TEST_P(StoreTest, DebitsOfManyDevicesAtOnceEachLandOnce) {
                 ASSERT_TRUE(store_->SubmitRedemption(&request, AllowAll(100)).ok());
                 LedgerCatchUp catch_up;
                 ASSERT_TRUE(store_->PutAfterLedger(device, R"({"Doller":30})", 30, 0, &catch_up).ok());
-                ASSERT_TRUE(store_->DecideRedemption(request.id, i == 1 ? Redemption::kRejected : Redemption::kApproved, "test").ok());
+                int state = i == 1 ? Redemption::kRejected : Redemption::kApproved;
+                ASSERT_TRUE(store_->DecideRedemption(request.id, state, "test").ok());
             }
         });
     for (auto& c : clients) c.join();

@@ -81,8 +81,8 @@ int AdminCommand::Run(const ServerSettings& settings, std::ostream& out, std::os
         status = store->ListRedemptions(StateFilter(state_), &requests);
         for (const auto& r : requests) PrintRedemption(r, out);
     } else if (status.ok() && (approve_->parsed() || reject_->parsed())) {
-        status = store->DecideRedemption(request_id_, approve_->parsed() ? Redemption::kApproved : Redemption::kRejected,
-                                         AuditEntry::kCommandLine);
+        int state = approve_->parsed() ? Redemption::kApproved : Redemption::kRejected;
+        status = store->DecideRedemption(request_id_, state, AuditEntry::kCommandLine);
         if (status.ok()) out << "request " << request_id_ << (approve_->parsed() ? " approved\n" : " rejected\n");
     } else if (status.ok() && show_->parsed()) {
         status = PrintPlayer(*store, device_id_, out);

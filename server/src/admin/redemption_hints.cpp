@@ -49,7 +49,8 @@ void RedemptionHints::RiseInOneSave(const Redemption& request, const std::vector
     double most = limits_.MostAtOnce(request.is_indian);
     double largest = 0;
     for (size_t i = 1; i < history.size(); ++i)
-        if (history[i].source == BalanceChange::kSave) largest = std::max(largest, history[i].doller - history[i - 1].doller);
+        if (history[i].source == BalanceChange::kSave)
+            largest = std::max(largest, history[i].doller - history[i - 1].doller);
     if (largest > most + kTolerance)
         hints->push_back("Doller rose by " + Money(largest) + " in one save; play adds at most " + Money(most) +
                          " at once");

@@ -23,14 +23,15 @@ Settings file (--config, TOML; a flag given on the command line wins over it):
   [documents]  base = "/players/"     secret = ""   (or env TRIVEXA_DOCUMENT_SECRET)
   [geo]        base = "/geo"          country = "Canada"   country_code = "CA"
   [redemption] settings = "/usr/share/trivexa/assets/redeem_settings.json"   max_per_window = 3   window_seconds = 3600
+  [admin]      token = ""   (or env TRIVEXA_ADMIN_TOKEN; empty: no console)
+               console_dir = "/usr/share/trivexa/console"
 
 Without --config an installed server reads /etc/trivexa/trivexa-server.toml when it exists.
 Folders left unset: data in $STATE_DIRECTORY (a systemd service), else /var/lib/trivexa for root,
 else $XDG_DATA_HOME/trivexa-server;
-content and redemption settings from $TRIVEXA_CONTENT_DIR and $TRIVEXA_ASSETS_DIR, else the installed
-share folder.
+content, redemption settings and console from $TRIVEXA_CONTENT_DIR, $TRIVEXA_ASSETS_DIR and
+$TRIVEXA_CONSOLE_DIR, else the installed share folder.
 Exit status: 0 success, 1 failure at run time, 2 bad usage.
-  [admin]      token = ""   (or env TRIVEXA_ADMIN_TOKEN; empty: no console)   console_dir = "/usr/share/trivexa/console"
 
 Admin commands (same store flags): admin list [--state pending|approved|rejected|all],
   admin approve ID, admin reject ID, admin show DEVICE_ID)";

@@ -600,8 +600,10 @@ Status SqliteStore::PutOne(const PendingPut& put, LedgerCatchUp* catch_up) {
         body = rebased;
     }
     Status status = WriteDocument(*writer_, put.id, body);
-    if (status.ok() && put.doller)
-        status = AppendBalance(*writer_, put.id, *put.doller + static_cast<double>(catch_up->added), BalanceChange::kSave);
+    if (status.ok() && put.doller) {
+        double stored = *put.doller + static_cast<double>(catch_up->added);
+        status = AppendBalance(*writer_, put.id, stored, BalanceChange::kSave);
+    }
     return status;
 }
 
