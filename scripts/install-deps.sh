@@ -9,6 +9,7 @@ packages=(
   libboost-dev libboost-system-dev libsqlite3-dev libpq-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time
+  clang libclang-rt-dev
 )
 
 sudo_cmd=()

@@ -6,6 +6,7 @@
 #include "http/http_server.h"
 #include "http/router.h"
 #include "store/store.h"
+#include "store/store_executor.h"
 
 namespace trivexa::server {
 
@@ -20,9 +21,10 @@ public:
     void Stop();
 
 private:
-    std::unique_ptr<Store> store_;
-    std::unique_ptr<Router> router_;
     std::unique_ptr<HttpServer> http_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<StoreExecutor> executor_;
+    std::unique_ptr<Router> router_;
 };
 
 } // namespace trivexa::server

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <future>
+#include <thread>
+
 #include "test_server.h"
 
 namespace {
@@ -99,5 +105,30 @@ TEST_P(DocumentRoutesTest, DocumentBaseIsASetting) {
 }
 
 INSTANTIATE_FOR_BOTH_STORES(DocumentRoutesTest);
+
+// Another process holding the database's write lock makes the commit wait; the one connection
+// thread must go on serving meanwhile.
+TEST(DocumentWrites, AWaitingCommitHoldsUpNoConnectionThread) {
+    TestStores stores("sqlite");
+    auto settings = stores.Settings();
+    settings.threads = 1;
+    trivexa::server::ServerInstance server;
+    ASSERT_TRUE(server.Start(settings).ok());
+    HttpClient reader(server.port()), writer(server.port());
+    ASSERT_EQ(writer.Put("/players/dev.json", R"({"Coin":1})").result_int(), 204);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((std::filesystem::path(settings.data_dir) / "trivexa.sqlite3").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto put = std::async(std::launch::async, [&] { return writer.Put("/players/dev.json", R"({"Coin":2})").result_int(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the PUT reaches its commit first
+
+    EXPECT_EQ(reader.Get("/healthz").result_int(), 200);
+    EXPECT_EQ(reader.Get("/players/dev.json").body(), R"({"Coin":1})");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(put.get(), 204);
+    EXPECT_EQ(reader.Get("/players/dev.json").body(), R"({"Coin":2})");
+}
 
 } // namespace

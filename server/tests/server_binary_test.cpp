@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "http_client.h"
+#include "raw_connection.h"
 #include "server_process.h"
 #include "test_stores.h"
 
@@ -75,6 +76,32 @@ TEST_P(ServerBinaryTest, SigtermStopsCleanly) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_P(ServerBinaryTest, PutWhoseBodyArrivesAcrossSigtermIsStored) {
+    const std::string record = R"({"Coin":77,"Doller":1.5})";
+    {
+        ServerProcess server;
+        ASSERT_TRUE(server.Start(ServeArgs()));
+        HttpClient idle(server.port());
+        ASSERT_EQ(idle.Get("/healthz").result_int(), 200);
+        RawConnection put(server.port());
+        ASSERT_TRUE(put.Send("PUT /players/drained.json HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                             std::to_string(record.size()) + "\r\n\r\n" + record.substr(0, 10)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server.Signal(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the stop is under way
+        ASSERT_TRUE(put.Send(record.substr(10)));
+        std::string reply = put.ReadAll();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 204")) << reply;
+        EXPECT_NE(reply.find("Connection: close"), std::string::npos) << reply;
+        int status = server.Wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    ServerProcess restarted;
+    ASSERT_TRUE(restarted.Start(ServeArgs()));
+    EXPECT_EQ(HttpClient(restarted.port()).Get("/players/drained.json").body(), record);
+}
+
 TEST_P(ServerBinaryTest, AdminListsDecidesAndShows) {
     {
         ServerProcess server;
@@ -113,7 +140,7 @@ TEST(ServerCommandLine, HelpNamesEveryFlag) {
     EXPECT_EQ(ServerProcess::Run({"--help"}, &out), 0);
     for (const char* flag : {"--listen", "--data-dir", "--content-dir", "--store", "--postgres", "--config",
                              "--threads", "--document-base", "--geo-base", "--geo-country", "--redeem-settings",
-                             "--redeem-limit", "--redeem-window", "--no-access-log", "TRIVEXA_DOCUMENT_SECRET",
+                             "--redeem-limit", "--redeem-window", "--no-access-log", "--max-connections", "--drain-seconds", "TRIVEXA_DOCUMENT_SECRET",
                              "admin"})
         EXPECT_NE(out.find(flag), std::string::npos) << flag;
 }

@@ -36,6 +36,42 @@ TEST_P(ServiceRoutesTest, HealthAndUnknownPaths) {
     EXPECT_EQ(client_->Get("/").result_int(), 404);
 }
 
+TEST_P(ServiceRoutesTest, ReadyWhenTheStoreCanReadAndWrite) {
+    auto answer = client_->Get("/readyz");
+    EXPECT_EQ(answer.result_int(), 200);
+    EXPECT_EQ(answer.body(), "ready\n");
+}
+
+TEST_P(ServiceRoutesTest, MethodsARouteDoesNotServeAreRefused) {
+    struct Case {
+        std::string request;
+        std::string status_line;
+        std::string allow;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"BREW /healthz", "HTTP/1.1 501", ""},
+             {"BREW /players/dev.json", "HTTP/1.1 501", ""},
+             {"FROB /nothing/here", "HTTP/1.1 501", ""},
+             {"DELETE /healthz", "HTTP/1.1 405", "Allow: GET, HEAD\r\n"},
+             {"POST /readyz", "HTTP/1.1 405", "Allow: GET, HEAD\r\n"},
+             {"PUT /metrics", "HTTP/1.1 405", "Allow: GET, HEAD\r\n"},
+             {"POST /geo/json", "HTTP/1.1 405", "Allow: GET\r\n"},
+             {"GET /Games_and_Apps/trivexa/database.php", "HTTP/1.1 405", "Allow: POST\r\n"},
+             {"POST /Games_and_Apps/trivexa/QuizGame/a/b.png", "HTTP/1.1 405", "Allow: GET, HEAD\r\n"},
+             {"DELETE /nothing/here", "HTTP/1.1 404", ""},
+         }) {
+        std::string reply = client_->SendRaw(c.request + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        EXPECT_TRUE(reply.starts_with(c.status_line)) << c.request << "\n" << reply;
+        if (!c.allow.empty()) {
+            EXPECT_NE(reply.find(c.allow), std::string::npos) << c.request << "\n" << reply;
+        }
+    }
+    auto head = client_->Send(http::verb::head, "/healthz");
+    EXPECT_EQ(head.result_int(), 200);
+    EXPECT_EQ(head[http::field::content_length], "3");
+    EXPECT_EQ(client_->Get("/healthz").body(), "ok\n") << "nothing of a HEAD answer's body was left on the wire";
+}
+
 TEST_P(ServiceRoutesTest, MetricsCountRequestsDocumentsAndRedemptions) {
     client_->Put("/players/dev1.json", Record(10));
     client_->Put("/players/dev2.json", Record(10));

@@ -51,6 +51,8 @@ data_dir = "/srv/trivexa"
 store = "postgres"
 postgres = "postgresql://db/trivexa"
 threads = 4
+max_connections = 500
+drain_seconds = 30
 [documents]
 base = "/docs/"
 secret = "from-file"
@@ -62,10 +64,13 @@ window_seconds = 60
 )";
     ServerSettings settings;
     std::string error;
-    ASSERT_TRUE(Load({"--config", path.string(), "--threads", "8", "--listen", "127.0.0.1:9002"}, &settings, error))
+    ASSERT_TRUE(Load({"--config", path.string(), "--threads", "8", "--listen", "127.0.0.1:9002", "--drain-seconds", "5"},
+                     &settings, error))
         << error;
     EXPECT_EQ(settings.listen_port, 9002);
     EXPECT_EQ(settings.threads, 8);
+    EXPECT_EQ(settings.max_connections, 500);
+    EXPECT_EQ(settings.drain_seconds, 5);
     EXPECT_EQ(settings.data_dir, "/srv/trivexa");
     EXPECT_EQ(settings.store, "postgres");
     EXPECT_EQ(settings.postgres_url, "postgresql://db/trivexa");
@@ -86,6 +91,7 @@ TEST(SettingsLoader, BrokenFileAndBadBaseAreRefused) {
     EXPECT_FALSE(Load({"--config", path.string()}, &settings, error));
     EXPECT_NE(error.find(path.string()), std::string::npos);
     EXPECT_FALSE(Load({"--document-base", "players"}, &settings, error));
+    EXPECT_FALSE(Load({"--max-connections", "-1"}, &settings, error));
     std::filesystem::remove(path);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -187,5 +189,41 @@ TEST_P(StoreTest, DocumentsSurviveReopening) {
 }
 
 INSTANTIATE_FOR_BOTH_STORES(StoreTest);
+
+// A redemption's check runs inside the write transaction: holding it holds the writer.
+TEST(SqliteStoreTest, WritesQueueWithoutAThreadEachWhileACommitIsUnderWay) {
+    TestStores stores("sqlite");
+    auto store = stores.OpenStore();
+    ASSERT_TRUE(store->Put("dev1", "{}").ok());
+    std::promise<void> entered, release;
+    RedemptionRules rules = AllowAll();
+    rules.check_document = [&](std::string_view) {
+        entered.set_value();
+        release.get_future().wait();
+        return Status::OK();
+    };
+    std::thread redemption([&] {
+        Redemption request = Request("dev1");
+        EXPECT_TRUE(store->SubmitRedemption(&request, rules).ok());
+    });
+    entered.get_future().wait();
+
+    constexpr int kWrites = 20;
+    std::atomic<int> answered = 0, committed = 0;
+    for (int i = 0; i < kWrites; ++i)  // all from this one thread, none waiting for its commit
+        store->PutAsync("q" + std::to_string(i), "{\"i\":" + std::to_string(i) + "}", [&](Status status) {
+            ++answered;
+            if (status.ok()) ++committed;
+        });
+    EXPECT_EQ(answered, 0) << "answered before the writer was free";
+
+    release.set_value();
+    redemption.join();
+    ASSERT_TRUE(store->Put("last", "{}").ok());  // a synchronous write is answered after those before it
+    EXPECT_EQ(committed, kWrites);
+    std::string document;
+    ASSERT_TRUE(store->Get("q19", &document).ok());
+    EXPECT_EQ(document, "{\"i\":19}");
+}
 
 } // namespace

@@ -15,6 +15,11 @@ struct ServerSettings {
     std::string store = "sqlite";  // or "postgres"
     std::string postgres_url;
     int threads = 0;  // 0: one per core
+    // Open connections beyond this are answered 503 and closed. 0: the descriptor limit less a
+    // reserve for the store and the picture files.
+    int max_connections = 0;
+    // How long a stop waits for requests in progress, bodies still arriving included.
+    int drain_seconds = 10;
 
     std::string document_base = "/players/";
     // Empty: document routes are open (the embedded server). Otherwise clients send

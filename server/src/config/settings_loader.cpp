@@ -14,6 +14,7 @@ Settings file (--config, TOML; a flag given on the command line wins over it):
   listen = "127.0.0.1:8080"          data_dir = "data"        content_dir = "content"
   store = "sqlite" | "postgres"      postgres = "postgresql://user@host/db"
   threads = 0                         access_log = true
+  max_connections = 0                 drain_seconds = 10
   [documents]  base = "/players/"     secret = ""   (or env TRIVEXA_DOCUMENT_SECRET)
   [geo]        base = "/geo"          country = "Canada"   country_code = "CA"
   [redemption] settings = "assets/redeem_settings.json"   max_per_window = 3   window_seconds = 3600
@@ -43,6 +44,9 @@ SettingsLoader::SettingsLoader(CLI::App& app) {
     Flag(app, "--store", &ServerSettings::store, "document store: sqlite or postgres");
     Flag(app, "--postgres", &ServerSettings::postgres_url, "PostgreSQL connection URL for --store postgres");
     Flag(app, "--threads", &ServerSettings::threads, "worker threads (0: one per core)");
+    Flag(app, "--max-connections", &ServerSettings::max_connections,
+         "open connections beyond which new ones get 503 (0: below the descriptor limit)");
+    Flag(app, "--drain-seconds", &ServerSettings::drain_seconds, "how long a stop lets requests in progress finish");
     Flag(app, "--document-base", &ServerSettings::document_base, "path prefix of the player documents");
     Flag(app, "--geo-base", &ServerSettings::geo_base, "path prefix of the geolocation answer");
     Flag(app, "--geo-country", &ServerSettings::geo_country, "country the geolocation answer names");
@@ -63,6 +67,10 @@ bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
     if (const char* secret = std::getenv("TRIVEXA_DOCUMENT_SECRET"); secret && *secret) settings.document_secret = secret;
     if (!settings.document_base.starts_with('/') || !settings.document_base.ends_with('/')) {
         error = "document base must start and end with /";
+        return false;
+    }
+    if (settings.max_connections < 0 || settings.drain_seconds < 0) {
+        error = "max_connections and drain_seconds cannot be negative";
         return false;
     }
     *out = settings;
@@ -104,6 +112,8 @@ bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std:
     Take(file["postgres"], out->postgres_url);
     if (auto threads = file["threads"].value<int>()) out->threads = *threads;
     Take(file["access_log"], out->access_log);
+    if (auto cap = file["max_connections"].value<int>()) out->max_connections = *cap;
+    if (auto drain = file["drain_seconds"].value<int>()) out->drain_seconds = *drain;
     Take(file["documents"]["base"], out->document_base);
     Take(file["documents"]["secret"], out->document_secret);
     Take(file["geo"]["base"], out->geo_base);

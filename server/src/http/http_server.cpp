@@ -1,6 +1,11 @@
 #include "http/http_server.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+
+#include <sys/resource.h>
+
+#include <cstdio>
 
 #include "http/http_session.h"
 
@@ -10,8 +15,17 @@ namespace asio = boost::asio;
 
 namespace {
 
-// Requests still in flight after this long at shutdown are cut off.
-constexpr auto kDrainTimeout = std::chrono::seconds(10);
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+
+// Leaves descriptors for the store, the picture files and the server's own: an eighth of the
+// limit, at least 64.
+int DefaultConnectionCap() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 20;
+    rlim_t descriptors = std::min<rlim_t>(limit.rlim_cur, 1 << 24);
+    if (descriptors <= 128) return static_cast<int>(descriptors / 2);
+    return static_cast<int>(descriptors - std::max<rlim_t>(64, descriptors / 8));
+}
 
 std::vector<std::unique_ptr<asio::io_context>> MakeLoops(int count) {
     std::vector<std::unique_ptr<asio::io_context>> loops;
@@ -21,12 +35,16 @@ std::vector<std::unique_ptr<asio::io_context>> MakeLoops(int count) {
 
 } // namespace
 
-HttpServer::HttpServer(Router& router, AccessLog access_log, int threads)
+HttpServer::HttpServer(Router& router, AccessLog access_log, const ServerSettings& settings)
     : router_(router),
       access_log_(access_log),
-      thread_count_(threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))),
+      thread_count_(settings.threads > 0 ? settings.threads
+                                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))),
+      max_connections_(settings.max_connections > 0 ? settings.max_connections : DefaultConnectionCap()),
+      drain_time_(settings.drain_seconds),
       loops_(MakeLoops(thread_count_)),
-      acceptor_(*loops_.front()) {}
+      acceptor_(*loops_.front()),
+      accept_pause_(*loops_.front()) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
@@ -53,13 +71,46 @@ Status HttpServer::Start(const std::string& host, std::uint16_t port) {
 void HttpServer::Accept() {
     asio::io_context& loop = *loops_[next_loop_++ % loops_.size()];
     acceptor_.async_accept(loop, [this](boost::system::error_code error, asio::ip::tcp::socket socket) {
-        if (error || stopping_) return;  // closed at shutdown
-        std::uint64_t id = next_session_id_++;
-        auto session = std::make_shared<HttpSession>(std::move(socket), *this, id);
-        Register(id, session);
-        session->Run();
+        if (stopping_ || error == asio::error::operation_aborted) return;  // closed at shutdown
+        if (error) return AcceptAfterPause(error);
+        accept_failing_ = false;
+        if (OpenConnections() >= static_cast<size_t>(max_connections_)) {
+            TurnAway(std::move(socket));
+        } else {
+            std::uint64_t id = next_session_id_++;
+            auto session = std::make_shared<HttpSession>(std::move(socket), *this, id);
+            Register(id, session);
+            session->Run();
+        }
         Accept();
     });
+}
+
+void HttpServer::AcceptAfterPause(const boost::system::error_code& error) {
+    if (!accept_failing_)
+        std::fprintf(stderr, "trivexa-server: cannot accept a connection: %s; trying again every %lld ms\n",
+                     error.message().c_str(), static_cast<long long>(kAcceptPause.count()));
+    accept_failing_ = true;
+    accept_pause_.expires_after(kAcceptPause);
+    accept_pause_.async_wait([this](boost::system::error_code waited) {
+        if (!waited && !stopping_) Accept();
+    });
+}
+
+void HttpServer::TurnAway(asio::ip::tcp::socket socket) {
+    static constexpr std::string_view kBusy =
+        "HTTP/1.1 503 Service Unavailable\r\nServer: trivexa-server\r\nContent-Type: text/plain; charset=utf-8\r\n"
+        "Content-Length: 21\r\nRetry-After: 1\r\nConnection: close\r\n\r\ntoo many connections\n";
+    boost::system::error_code ignored;
+    socket.non_blocking(true, ignored);
+    asio::write(socket, asio::buffer(kBusy.data(), kBusy.size()), ignored);  // fits an empty send buffer
+    socket.shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    socket.close(ignored);
+}
+
+size_t HttpServer::OpenConnections() {
+    std::lock_guard lock(sessions_mutex_);
+    return sessions_.size();
 }
 
 void HttpServer::Register(std::uint64_t id, const std::shared_ptr<HttpSession>& session) {
@@ -83,12 +134,13 @@ void HttpServer::Stop() {
     asio::post(acceptor_.get_executor(), [this] {
         boost::system::error_code ignored;
         acceptor_.close(ignored);
+        accept_pause_.cancel();
     });
     {
         std::unique_lock lock(sessions_mutex_);
         for (auto& [id, weak] : sessions_)
             if (auto session = weak.lock()) session->Shutdown();
-        sessions_changed_.wait_for(lock, kDrainTimeout, [this] { return sessions_.empty(); });
+        sessions_changed_.wait_for(lock, drain_time_, [this] { return sessions_.empty(); });
     }
     keep_running_.clear();
     for (auto& loop : loops_) loop->stop();

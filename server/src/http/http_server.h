@@ -3,6 +3,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
 #include <condition_variable>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "http/access_log.h"
+#include "config/server_settings.h"
 #include "http/router.h"
 #include "store/status.h"
 
@@ -23,10 +25,12 @@ namespace trivexa::server {
 class HttpSession;
 
 // HTTP/1.1 with keep-alive on a pool of threads, one per core by default. Each thread runs its
-// own event loop; accepted connections are dealt out to them in turn.
+// own event loop; accepted connections are dealt out to them in turn. Open connections are
+// capped below the descriptor limit, and accepting goes on after the limit was reached anyway.
 class HttpServer {
 public:
-    HttpServer(Router& router, AccessLog access_log, int threads);
+    // Takes the threads, the connection cap and the drain time from `settings`.
+    HttpServer(Router& router, AccessLog access_log, const ServerSettings& settings);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -34,8 +38,10 @@ public:
     // Binds and starts serving; port 0 picks a free port, see port().
     Status Start(const std::string& host, std::uint16_t port);
     std::uint16_t port() const { return port_; }
-    // Stops accepting, lets requests in flight finish, closes idle connections, joins the threads.
+    // Stops accepting, lets requests in progress finish within the drain time, closes idle
+    // connections, joins the threads.
     void Stop();
+    int max_connections() const { return max_connections_; }
 
     // Called by sessions.
     void Register(std::uint64_t id, const std::shared_ptr<HttpSession>& session);
@@ -46,10 +52,17 @@ public:
 
 private:
     void Accept();
+    // After a failed accept (out of descriptors or buffers, a connection aborted in the queue).
+    void AcceptAfterPause(const boost::system::error_code& error);
+    // Answers 503 and closes, so a connection beyond the cap holds its descriptor for no time.
+    static void TurnAway(boost::asio::ip::tcp::socket socket);
+    size_t OpenConnections();
 
     Router& router_;
     AccessLog access_log_;
     int thread_count_;
+    int max_connections_;
+    std::chrono::seconds drain_time_;
     // Declared before the io_context: sessions it still holds unregister while it is destroyed.
     std::mutex sessions_mutex_;
     std::condition_variable sessions_changed_;
@@ -58,6 +71,8 @@ private:
     std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keep_running_;
     size_t next_loop_ = 0;
     boost::asio::ip::tcp::acceptor acceptor_;
+    boost::asio::steady_timer accept_pause_;
+    bool accept_failing_ = false;
     std::vector<std::thread> threads_;
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_ = false;

@@ -35,9 +35,11 @@ void HttpSession::Run() {
     asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->Read(); });
 }
 
+// A request counts as in progress from its first byte: one whose header or body is still
+// arriving is read, answered and only then closed.
 void HttpSession::Shutdown() {
     asio::post(stream_.get_executor(), [self = shared_from_this()] {
-        if (!self->busy_) self->Close();
+        if (!self->busy_ && self->buffer_.size() == 0) self->Close();
     });
 }
 
@@ -54,6 +56,7 @@ void HttpSession::Read() {
 // A client that sent "Expect: 100-continue" waits for the go-ahead before it sends the body.
 void HttpSession::OnHeader(beast::error_code error) {
     if (error) return OnRead(error);
+    busy_ = true;
     auto read_body = [self = shared_from_this()](beast::error_code error, size_t) {
         if (error) return self->OnRead(error);
         http::async_read(self->stream_, self->buffer_, *self->parser_,
@@ -91,12 +94,17 @@ void HttpSession::OnRead(beast::error_code error) {
         response.keep_alive(false);
         return Answer(std::move(response));
     }
-    Answer(server_.router().Handle(request, &route_));
+    // Store routes answer from a store thread: the answer comes back to this connection's thread.
+    server_.router().Handle(request, &route_, [self = shared_from_this()](Response response) {
+        asio::dispatch(self->stream_.get_executor(),
+                       [self, response = std::move(response)]() mutable { self->Answer(std::move(response)); });
+    });
 }
 
 void HttpSession::Answer(Response response) {
     server_.router().metrics().Record(route_, response.result_int(), SecondsSince(started_));
     response_ = std::move(response);
+    if (method_ == "HEAD") response_->body().clear();  // the length stays: that of a GET
     bool close = response_->need_eof() || server_.stopping();
     if (close) response_->keep_alive(false);
     http::async_write(stream_, *response_, [self = shared_from_this(), close](beast::error_code error, size_t) {

@@ -22,7 +22,8 @@ public:
     ~HttpSession();
 
     void Run();
-    // Closes the connection now when it waits for a request, or after the answer in flight.
+    // Closes the connection now when it waits for a request, or after the answer to the request
+    // in progress.
     void Shutdown();
 
 private:

@@ -7,47 +7,81 @@ namespace {
 constexpr std::string_view kPicturePrefix = "/Games_and_Apps/trivexa/QuizGame/";
 constexpr std::string_view kRedemptionPath = "/Games_and_Apps/trivexa/database.php";
 
+// The operator's pages answer GET and HEAD; the session leaves out the body of a HEAD answer.
+bool IsRead(const Request& request) {
+    return request.method() == http::verb::get || request.method() == http::verb::head;
+}
+
+Response ReadOnlyPage(const Request& request) {
+    Response response = TextResponse(request, http::status::method_not_allowed, "use GET\n");
+    response.set(http::field::allow, "GET, HEAD");
+    return response;
+}
+
 } // namespace
 
-Router::Router(const ServerSettings& settings, Store& store, GiftCardValues gift_cards)
+Router::Router(const ServerSettings& settings, Store& store, StoreExecutor& executor, GiftCardValues gift_cards)
     : document_base_(settings.document_base),
       geo_path_(settings.geo_base + "/json"),
       store_(store),
-      documents_(store, SharedSecret(settings.document_secret)),
+      executor_(executor),
+      documents_(store, executor, SharedSecret(settings.document_secret)),
       pictures_(settings.content_dir),
       redemptions_(store, std::move(gift_cards), settings.redeem_max_per_window, settings.redeem_window_seconds),
       geo_(settings.geo_country, settings.geo_country_code) {}
 
-Response Router::Handle(const Request& request, std::string* route) {
+void Router::Handle(const Request& request, std::string* route, Responder respond) {
     std::string_view target = request.target();
     std::string_view path = target.substr(0, target.find('?'));
 
+    if (request.method() == http::verb::unknown) {
+        *route = "other";
+        return respond(TextResponse(request, http::status::not_implemented, "unknown method\n"));
+    }
     if (path.starts_with(document_base_)) {
         *route = "document";
-        return documents_.Handle(request, path.substr(document_base_.size()));
+        return documents_.Handle(request, path.substr(document_base_.size()), std::move(respond));
     }
     if (path.starts_with(kPicturePrefix)) {
         *route = "picture";
-        return pictures_.Handle(request, path.substr(kPicturePrefix.size()));
+        return respond(pictures_.Handle(request, path.substr(kPicturePrefix.size())));
     }
     if (path == kRedemptionPath) {
         *route = "redemption";
-        return redemptions_.Handle(request);
+        return OnStoreThread([this, &request] { return redemptions_.Handle(request); }, std::move(respond));
     }
     if (path == geo_path_) {
         *route = "geo";
-        return geo_.Handle(request);
+        return respond(geo_.Handle(request));
     }
     if (path == "/healthz") {
         *route = "healthz";
-        return TextResponse(request, http::status::ok, "ok\n");
+        if (!IsRead(request)) return respond(ReadOnlyPage(request));
+        return respond(TextResponse(request, http::status::ok, "ok\n"));
+    }
+    if (path == "/readyz") {
+        *route = "readyz";
+        if (!IsRead(request)) return respond(ReadOnlyPage(request));
+        return OnStoreThread([this, &request] { return ReadinessPage(request); }, std::move(respond));
     }
     if (path == "/metrics") {
         *route = "metrics";
-        return MetricsPage(request);
+        if (!IsRead(request)) return respond(ReadOnlyPage(request));
+        return OnStoreThread([this, &request] { return MetricsPage(request); }, std::move(respond));
     }
     *route = "other";
-    return TextResponse(request, http::status::not_found, "not found\n");
+    respond(TextResponse(request, http::status::not_found, "not found\n"));
+}
+
+void Router::OnStoreThread(std::function<Response()> answer, Responder respond) {
+    executor_.Post([answer = std::move(answer), respond = std::move(respond)] { respond(answer()); });
+}
+
+// Ready when the store can read and write; the reason otherwise, for the operator's probes.
+Response Router::ReadinessPage(const Request& request) {
+    Status status = store_.CheckReady();
+    if (status.ok()) return TextResponse(request, http::status::ok, "ready\n");
+    return TextResponse(request, http::status::service_unavailable, "not ready: " + status.message() + "\n");
 }
 
 Response Router::MetricsPage(const Request& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "config/server_settings.h"
@@ -11,24 +12,33 @@
 #include "routes/picture_route.h"
 #include "routes/redemption_route.h"
 #include "store/store.h"
+#include "store/store_executor.h"
 
 namespace trivexa::server {
 
 // Picks the route for a request path and answers it. Safe to call from many threads.
 class Router {
 public:
-    Router(const ServerSettings& settings, Store& store, GiftCardValues gift_cards);
+    using Responder = std::function<void(Response)>;
 
-    // `route` receives the route's name for the metrics.
-    Response Handle(const Request& request, std::string* route);
+    Router(const ServerSettings& settings, Store& store, StoreExecutor& executor, GiftCardValues gift_cards);
+
+    // `route` receives the route's name for the metrics before `respond` is called. Routes that
+    // need no store answer at once, on the calling thread; the others answer from a store
+    // thread, so `request` must outlive the call of `respond`.
+    void Handle(const Request& request, std::string* route, Responder respond);
     Metrics& metrics() { return metrics_; }
 
 private:
+    // Runs `answer` on a store thread and passes its response on.
+    void OnStoreThread(std::function<Response()> answer, Responder respond);
+    Response ReadinessPage(const Request& request);
     Response MetricsPage(const Request& request);
 
     std::string document_base_;
     std::string geo_path_;
     Store& store_;
+    StoreExecutor& executor_;
     DocumentRoute documents_;
     PictureRoute pictures_;
     RedemptionRoute redemptions_;

@@ -11,13 +11,22 @@ constexpr std::string_view kSuffix = ".json";
 
 Response StoreFailure(const Request& request, const Status& status) {
     // The detail goes to stderr for the operator, never to the client.
-    std::fprintf(stderr, "store error: %s\n", status.ToString().c_str());
+    std::string_view target = request.target();
+    std::string what = std::string(request.method_string()) + " " + std::string(target.substr(0, target.find('?')));
+    std::fprintf(stderr, "store error: %s: %s\n", what.c_str(), status.ToString().c_str());
     return TextResponse(request, http::status::internal_server_error, "store unavailable\n");
 }
 
 } // namespace
 
-Response DocumentRoute::Handle(const Request& request, std::string_view file_name) {
+void DocumentRoute::Handle(const Request& request, std::string_view file_name, Responder respond) {
+    if (auto refusal = Refusal(request, file_name)) return respond(std::move(*refusal));
+    std::string_view id = file_name.substr(0, file_name.size() - kSuffix.size());
+    if (request.method() == http::verb::put) return Put(request, id, std::move(respond));
+    executor_.Post([this, &request, id, respond = std::move(respond)] { respond(Get(request, id)); });
+}
+
+std::optional<Response> DocumentRoute::Refusal(const Request& request, std::string_view file_name) {
     if (!secret_.Admits(request[http::field::authorization])) {
         Response response = TextResponse(request, http::status::unauthorized, "unauthorized\n");
         response.set(http::field::www_authenticate, "Bearer");
@@ -25,16 +34,15 @@ Response DocumentRoute::Handle(const Request& request, std::string_view file_nam
     }
     if (file_name.size() <= kSuffix.size() || !file_name.ends_with(kSuffix))
         return TextResponse(request, http::status::bad_request, "document path must end in .json\n");
-    std::string_view id = file_name.substr(0, file_name.size() - kSuffix.size());
-    if (!IsValidDocumentId(id))
+    if (!IsValidDocumentId(file_name.substr(0, file_name.size() - kSuffix.size())))
         return TextResponse(request, http::status::bad_request,
                             "document id must be 1 to 128 letters, digits, '-' or '_'\n");
-
-    if (request.method() == http::verb::get) return Get(request, id);
-    if (request.method() == http::verb::put) return Put(request, id);
-    Response response = TextResponse(request, http::status::method_not_allowed, "use GET or PUT\n");
-    response.set(http::field::allow, "GET, PUT");
-    return response;
+    if (request.method() != http::verb::get && request.method() != http::verb::put) {
+        Response response = TextResponse(request, http::status::method_not_allowed, "use GET or PUT\n");
+        response.set(http::field::allow, "GET, PUT");
+        return response;
+    }
+    return std::nullopt;
 }
 
 Response DocumentRoute::Get(const Request& request, std::string_view id) {
@@ -45,17 +53,22 @@ Response DocumentRoute::Get(const Request& request, std::string_view id) {
     return MakeResponse(request, http::status::ok, "application/json", std::move(document));
 }
 
-Response DocumentRoute::Put(const Request& request, std::string_view id) {
+// The record is read here, on the connection's thread; the store thread only queues the write,
+// and the writer's answer goes straight back to the connection.
+void DocumentRoute::Put(const Request& request, std::string_view id, Responder respond) {
     DBEntity record;
     std::string error;
     if (!RecordJson::Read(request.body(), record, error))
-        return TextResponse(request, http::status::bad_request, error + "\n");
-    Status status = store_.Put(id, request.body());
-    if (!status.ok()) return StoreFailure(request, status);
-    Response response(http::status::no_content, request.version());
-    response.set(http::field::server, "trivexa-server");
-    response.keep_alive(request.keep_alive());
-    return response;
+        return respond(TextResponse(request, http::status::bad_request, error + "\n"));
+    executor_.Post([this, &request, id, respond = std::move(respond)] {
+        store_.PutAsync(std::string(id), request.body(), [&request, respond](Status status) {
+            if (!status.ok()) return respond(StoreFailure(request, status));
+            Response response(http::status::no_content, request.version());
+            response.set(http::field::server, "trivexa-server");
+            response.keep_alive(request.keep_alive());
+            respond(std::move(response));
+        });
+    });
 }
 
 } // namespace trivexa::server

@@ -1,25 +1,37 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "http/http_types.h"
 #include "routes/shared_secret.h"
 #include "store/store.h"
+#include "store/store_executor.h"
 
 namespace trivexa::server {
 
-// GET and PUT of one device's player record, "<id>.json" below the document base path.
+// GET and PUT of one device's player record, "<id>.json" below the document base path. The
+// request is checked on the calling thread; the store is reached from a store thread, and a
+// PUT is answered when its commit is done.
 class DocumentRoute {
 public:
-    DocumentRoute(Store& store, SharedSecret secret) : store_(store), secret_(std::move(secret)) {}
+    using Responder = std::function<void(Response)>;
 
-    Response Handle(const Request& request, std::string_view file_name);
+    DocumentRoute(Store& store, StoreExecutor& executor, SharedSecret secret)
+        : store_(store), executor_(executor), secret_(std::move(secret)) {}
+
+    // `request` must outlive the call of `respond`.
+    void Handle(const Request& request, std::string_view file_name, Responder respond);
 
 private:
+    // The answer when the request is refused before the store is asked.
+    std::optional<Response> Refusal(const Request& request, std::string_view file_name);
     Response Get(const Request& request, std::string_view id);
-    Response Put(const Request& request, std::string_view id);
+    void Put(const Request& request, std::string_view id, Responder respond);
 
     Store& store_;
+    StoreExecutor& executor_;
     SharedSecret secret_;
 };
 

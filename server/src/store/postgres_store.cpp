@@ -31,10 +31,18 @@ CREATE UNIQUE INDEX IF NOT EXISTS one_pending_per_device ON redemptions (android
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
+// libpq's messages end in a newline; the log line adds its own.
+std::string Trimmed(const char* message) {
+    std::string text = message ? message : "";
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
 // Owns one result; every query goes through bound text parameters.
 class Result {
 public:
-    explicit Result(PGresult* result) : result_(result) {}
+    // `conn` gives the reason when there is no result at all (a lost connection).
+    Result(PGresult* result, PGconn* conn) : result_(result), conn_(conn) {}
     ~Result() { PQclear(result_); }
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
@@ -44,7 +52,11 @@ public:
         return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
     }
     Status ToStatus() const {
-        return Ok() ? Status::OK() : Status::IOError(PQresultErrorMessage(result_));
+        if (Ok()) return Status::OK();
+        std::string reason = Trimmed(PQresultErrorMessage(result_));
+        if (reason.empty()) reason = Trimmed(PQerrorMessage(conn_));
+        if (reason.empty()) reason = std::string("PostgreSQL answered ") + PQresStatus(PQresultStatus(result_));
+        return Status::IOError(reason);
     }
     int Rows() const { return PQntuples(result_); }
     std::string Text(int row, int column) const {
@@ -55,6 +67,7 @@ public:
 
 private:
     PGresult* result_;
+    PGconn* conn_;
 };
 
 } // namespace
@@ -72,9 +85,10 @@ public:
             lengths.push_back(static_cast<int>(p.size()));
         }
         return std::make_unique<Result>(PQexecParams(conn_, sql, static_cast<int>(params.size()), nullptr,
-                                                     values.data(), lengths.data(), nullptr, 0));
+                                                     values.data(), lengths.data(), nullptr, 0),
+                                        conn_);
     }
-    Status Exec(const char* sql) { return Result(PQexec(conn_, sql)).ToStatus(); }
+    Status Exec(const char* sql) { return Result(PQexec(conn_, sql), conn_).ToStatus(); }
     // A dropped connection (server restart, failover) is reopened before the next use.
     void ResetIfBroken() {
         if (PQstatus(conn_) != CONNECTION_OK) PQreset(conn_);
@@ -158,6 +172,18 @@ Status PostgresStore::CountDocuments(std::int64_t* count) {
         auto result = db.Query("SELECT COUNT(*) FROM documents");
         if (!result->Ok()) return result->ToStatus();
         *count = result->Int(0, 0);
+        return Status::OK();
+    });
+}
+
+// A standby or a read-only database answers reads but would refuse every write.
+Status PostgresStore::CheckReady() {
+    return WithConnection([&](Connection& db) {
+        auto read = db.Query("SELECT COUNT(*) FROM documents WHERE id = ''");
+        if (!read->Ok()) return Status::IOError("cannot read: " + read->ToStatus().message());
+        auto writable = db.Query("SELECT current_setting('transaction_read_only')");
+        if (!writable->Ok()) return Status::IOError("cannot read: " + writable->ToStatus().message());
+        if (writable->Text(0, 0) != "off") return Status::IOError("cannot write: the database is read-only");
         return Status::OK();
     });
 }

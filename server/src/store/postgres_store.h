@@ -21,6 +21,7 @@ public:
     Status Get(std::string_view id, std::string* document) override;
     Status Put(std::string_view id, std::string_view document) override;
     Status CountDocuments(std::int64_t* count) override;
+    Status CheckReady() override;
     Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;
     Status ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) override;
     Status DecideRedemption(std::int64_t id, int new_state) override;

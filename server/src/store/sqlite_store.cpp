@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <future>
 #include <unordered_map>
 
 namespace trivexa::server {
@@ -29,6 +33,16 @@ CREATE TABLE IF NOT EXISTS redemptions (
 );
 CREATE INDEX IF NOT EXISTS redemptions_by_device ON redemptions (android_id, created_at);
 CREATE UNIQUE INDEX IF NOT EXISTS one_pending_per_device ON redemptions (android_id) WHERE state = 0;
+)sql";
+
+// A real commit, so that a full disk or a read-only file shows; the table is made here rather
+// than with the schema, so that a database from before it still opens when it is read-only.
+constexpr const char* kWriteProbe = R"sql(
+BEGIN IMMEDIATE;
+CREATE TABLE IF NOT EXISTS readiness (id INTEGER PRIMARY KEY, checked_at INTEGER NOT NULL);
+INSERT INTO readiness (id, checked_at) VALUES (1, strftime('%s', 'now'))
+  ON CONFLICT (id) DO UPDATE SET checked_at = excluded.checked_at;
+COMMIT;
 )sql";
 
 constexpr const char* kRedemptionColumns =
@@ -108,9 +122,17 @@ public:
         return Status::OK();
     }
 
-    Status Error() const { return Status::IOError(sqlite3_errmsg(db_)); }
+    Status Error() const {
+        const char* message = sqlite3_errmsg(db_);
+        return Status::IOError(message && *message ? message : sqlite3_errstr(sqlite3_extended_errcode(db_)));
+    }
+    // Opened read-only, as SQLite does when the file cannot be written.
+    bool ReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
     // Copies what it can of the WAL into the database file without waiting for anyone.
-    void Checkpoint() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
+    bool Checkpoint() {
+        int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return rc == SQLITE_OK || rc == SQLITE_BUSY;
+    }
     std::int64_t LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
     int Changes() const { return sqlite3_changes(db_); }
 
@@ -121,6 +143,14 @@ private:
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
 SqliteStore::~SqliteStore() {
+    if (writer_thread_.joinable()) {
+        {
+            std::lock_guard lock(puts_mutex_);
+            closing_writer_ = true;
+        }
+        puts_queued_.notify_all();
+        writer_thread_.join();  // commits and answers what is still queued
+    }
     if (checkpoint_thread_.joinable()) {
         {
             std::lock_guard lock(checkpoint_mutex_);
@@ -133,22 +163,63 @@ SqliteStore::~SqliteStore() {
 
 void SqliteStore::CheckpointLoop() {
     std::unique_lock lock(checkpoint_mutex_);
-    while (!checkpoint_wake_.wait_for(lock, std::chrono::seconds(1), [this] { return closing_; }))
-        checkpointer_->Checkpoint();
+    while (!checkpoint_wake_.wait_for(lock, std::chrono::seconds(1), [this] { return closing_; })) {
+        if (checkpointer_->Checkpoint()) continue;
+        // Opened while the file could not be written: a fresh connection may now.
+        std::unique_ptr<Connection> fresh;
+        if (OpenConnection(&fresh).ok()) checkpointer_ = std::move(fresh);
+    }
 }
 
 Status SqliteStore::Open(const std::string& path, std::unique_ptr<Store>* store) {
     std::unique_ptr<SqliteStore> opened(new SqliteStore(path));
     Status status = opened->OpenConnection(&opened->writer_);
-    if (status.ok()) status = opened->writer_->Exec("PRAGMA journal_mode=WAL");
+    if (status.ok()) status = ConfigureWriter(*opened->writer_);
     if (status.ok()) status = opened->writer_->Exec(kSchema);
-    if (status.ok()) status = opened->writer_->Exec("PRAGMA wal_autocheckpoint=0");
-    if (status.ok()) status = opened->writer_->Exec("PRAGMA journal_size_limit=67108864");  // WAL shrinks after a burst
     if (status.ok()) status = opened->OpenConnection(&opened->checkpointer_);
     if (!status.ok()) return status;
     opened->checkpoint_thread_ = std::thread([store = opened.get()] { store->CheckpointLoop(); });
+    opened->writer_thread_ = std::thread([store = opened.get()] { store->WriterLoop(); });
     *store = std::move(opened);
     return Status::OK();
+}
+
+Status SqliteStore::ConfigureWriter(Connection& writer) {
+    Status status = writer.Exec("PRAGMA journal_mode=WAL");
+    if (status.ok()) status = writer.Exec("PRAGMA wal_autocheckpoint=0");
+    if (status.ok()) status = writer.Exec("PRAGMA journal_size_limit=67108864");  // WAL shrinks after a burst
+    return status;
+}
+
+// SQLite gives the WAL and shared-memory files the database file's mode when it makes them, so
+// those made while the database was read-only stay read-only after it is writable again.
+void SqliteStore::AlignSideFileModes() const {
+    std::error_code error;
+    auto mode = std::filesystem::status(path_, error).permissions();
+    if (error || ::access(path_.c_str(), W_OK) != 0) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = path_ + suffix;
+        auto side_mode = std::filesystem::status(side, error).permissions();
+        if (!error && side_mode != mode) std::filesystem::permissions(side, mode, error);
+    }
+}
+
+// A writer that failed, or was opened while the file could not be written, is opened afresh
+// before the next write, so the store comes back once the cause is gone.
+Status SqliteStore::UsableWriter() {
+    if (!writer_stale_ && !writer_->ReadOnly()) return Status::OK();
+    AlignSideFileModes();
+    std::unique_ptr<Connection> fresh;
+    Status status = OpenConnection(&fresh);
+    if (status.ok()) status = ConfigureWriter(*fresh);
+    if (!status.ok()) return status;
+    writer_ = std::move(fresh);
+    writer_stale_ = writer_->ReadOnly();
+    return writer_stale_ ? Status::IOError(path_ + " cannot be written (read-only file or folder)") : Status::OK();
+}
+
+void SqliteStore::NoteWrite(const Status& status) {
+    if (status.IsIOError()) writer_stale_ = true;
 }
 
 Status SqliteStore::OpenConnection(std::unique_ptr<Connection>* out) const {
@@ -211,37 +282,50 @@ Status SqliteStore::Get(std::string_view id, std::string* document) {
 }
 
 Status SqliteStore::Put(std::string_view id, std::string_view document) {
-    PendingPut mine{id, document, Status::OK(), false};
-    std::unique_lock lock(puts_mutex_);
-    queued_puts_.push_back(&mine);
-    while (!mine.done) {
-        if (committing_puts_) {
-            puts_done_.wait(lock);
-            continue;
-        }
-        // No commit under way: this caller commits everything queued so far, its own write included.
-        committing_puts_ = true;
-        std::vector<PendingPut*> batch;
-        batch.swap(queued_puts_);
-        lock.unlock();
-        CommitPuts(batch);
-        lock.lock();
-        for (PendingPut* put : batch) put->done = true;
-        committing_puts_ = false;
-        puts_done_.notify_all();
-    }
-    return mine.status;
+    std::promise<Status> committed;
+    auto answer = committed.get_future();
+    PutAsync(std::string(id), std::string(document), [&committed](Status status) { committed.set_value(status); });
+    return answer.get();
 }
 
-void SqliteStore::CommitPuts(const std::vector<PendingPut*>& batch) {
+void SqliteStore::PutAsync(std::string id, std::string document, PutDone done) {
+    {
+        std::lock_guard lock(puts_mutex_);
+        queued_puts_.push_back({std::move(id), std::move(document), std::move(done)});
+    }
+    puts_queued_.notify_one();
+}
+
+void SqliteStore::WriterLoop() {
+    std::unique_lock lock(puts_mutex_);
+    while (true) {
+        puts_queued_.wait(lock, [this] { return closing_writer_ || !queued_puts_.empty(); });
+        if (queued_puts_.empty()) return;
+        std::vector<PendingPut> batch;
+        batch.swap(queued_puts_);
+        lock.unlock();
+        std::vector<Status> statuses = CommitPuts(batch);
+        for (size_t i = 0; i < batch.size(); ++i) batch[i].done(statuses[i]);
+        lock.lock();
+    }
+}
+
+std::vector<Status> SqliteStore::CommitPuts(const std::vector<PendingPut>& batch) {
     std::lock_guard lock(writer_mutex_);
-    Status status = writer_->Exec("BEGIN IMMEDIATE");
-    for (size_t i = 0; status.ok() && i < batch.size(); ++i) status = PutOne(batch[i]->id, batch[i]->document);
+    Status status = UsableWriter();
+    if (!status.ok()) return std::vector<Status>(batch.size(), status);
+    status = writer_->Exec("BEGIN IMMEDIATE");
+    for (size_t i = 0; status.ok() && i < batch.size(); ++i) status = PutOne(batch[i].id, batch[i].document);
     if (status.ok()) status = writer_->Exec("COMMIT");
-    if (status.ok()) return;
+    if (status.ok()) return std::vector<Status>(batch.size(), Status::OK());
     // One failed write must not fail the others: undo, then write each alone for its own answer.
     writer_->Exec("ROLLBACK");
-    for (PendingPut* put : batch) put->status = PutOne(put->id, put->document);
+    std::vector<Status> statuses;
+    for (const PendingPut& put : batch) {
+        statuses.push_back(PutOne(put.id, put.document));
+        NoteWrite(statuses.back());
+    }
+    return statuses;
 }
 
 Status SqliteStore::PutOne(std::string_view id, std::string_view document) {
@@ -335,10 +419,15 @@ Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const Re
 
 Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
     std::lock_guard lock(writer_mutex_);
-    Status status = writer_->Exec("BEGIN IMMEDIATE");
-    if (!status.ok()) return status;
+    Status status = UsableWriter();
+    if (status.ok()) status = writer_->Exec("BEGIN IMMEDIATE");
+    if (!status.ok()) {
+        NoteWrite(status);
+        return status;
+    }
     status = CheckAndInsert(*writer_, request, rules);
     Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
+    NoteWrite(status.ok() ? end : status);
     return status.ok() ? end : status;
 }
 
@@ -360,13 +449,32 @@ Status SqliteStore::DecideRedemption(std::int64_t id, int new_state) {
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
     std::lock_guard lock(writer_mutex_);
+    Status status = UsableWriter();
     std::unique_ptr<Statement> stmt;
-    Status status = writer_->Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &stmt);
+    if (status.ok()) status = writer_->Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &stmt);
     if (!status.ok()) return status;
     stmt->Bind(1, static_cast<std::int64_t>(new_state));
     stmt->Bind(2, id);
-    if (stmt->Step() != SQLITE_DONE) return writer_->Error();
+    if (stmt->Step() != SQLITE_DONE) {
+        status = writer_->Error();
+        NoteWrite(status);
+        return status;
+    }
     return writer_->Changes() == 1 ? Status::OK() : Status::NotFound("no pending request with that id");
+}
+
+Status SqliteStore::CheckReady() {
+    Status status = WithReader([](Connection& db) { return db.Exec("SELECT COUNT(*) FROM documents WHERE id = ''"); });
+    if (!status.ok()) return Status::IOError("cannot read: " + status.message());
+    std::lock_guard lock(writer_mutex_);
+    status = UsableWriter();
+    if (status.ok()) status = writer_->Exec(kWriteProbe);
+    if (!status.ok()) {
+        writer_->Exec("ROLLBACK");
+        writer_stale_ = true;
+        return Status::IOError("cannot write: " + status.message());
+    }
+    return Status::OK();
 }
 
 Status SqliteStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts) {

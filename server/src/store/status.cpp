@@ -3,14 +3,19 @@
 namespace trivexa::server {
 
 std::string Status::ToString() const {
+    if (code_ != Code::kOk && message_.empty()) return Name() + " (no reason given)";
+    return code_ == Code::kOk ? Name() : Name() + ": " + message_;
+}
+
+std::string Status::Name() const {
     switch (code_) {
     case Code::kOk: return "OK";
-    case Code::kNotFound: return "Not found: " + message_;
-    case Code::kInvalidArgument: return "Invalid argument: " + message_;
-    case Code::kRefused: return "Refused: " + message_;
-    case Code::kIOError: return "IO error: " + message_;
+    case Code::kNotFound: return "Not found";
+    case Code::kInvalidArgument: return "Invalid argument";
+    case Code::kRefused: return "Refused";
+    case Code::kIOError: return "IO error";
     }
-    return message_;
+    return "Error";
 }
 
 } // namespace trivexa::server

@@ -30,6 +30,7 @@ public:
     std::string ToString() const;
 
 private:
+    std::string Name() const;
     Status(Code code, std::string_view message) : code_(code), message_(message) {}
 
     Code code_ = Code::kOk;

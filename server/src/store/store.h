@@ -30,7 +30,14 @@ public:
     virtual Status Get(std::string_view id, std::string* document) = 0;
     // Replaces the whole document; returns once the write is committed.
     virtual Status Put(std::string_view id, std::string_view document) = 0;
+    // The same, answered through `done` once committed, perhaps from another thread, so the
+    // caller need not wait for the commit. This one writes at once on the calling thread.
+    using PutDone = std::function<void(Status)>;
+    virtual void PutAsync(std::string id, std::string document, PutDone done) { done(Put(id, document)); }
     virtual Status CountDocuments(std::int64_t* count) = 0;
+    // OK when the store can read and write now; otherwise the reason. Also what brings a
+    // store back after its cause has gone (a file made writable again, a database restarted).
+    virtual Status CheckReady() = 0;
 
     // Writes the request as pending, or returns Refused/NotFound and writes nothing.
     // On success `request->id` and `request->created_at` are filled in.

@@ -1,0 +1,15 @@
+// The question-bank reader: any text is refused with a reason or read, never a crash.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "data/question.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    Question bank;
+    std::string error;
+    if (!Question::Read(text, bank, error) && error.empty()) std::abort();
+    return 0;
+}
