@@ -23,9 +23,10 @@ stored_record() {
     printf 'wait-log Retrive 20\nwait 3\ndump-record %s\nquit\n' "$work/record.json" > "$work/dump.txt"
     "$game" --headless --no-house-ads --data-dir "$work/stored-data" --cloud-url "file://$cloud/" \
         --script "$work/dump.txt" 2> "$work/dump.log"
-    # The error line of the missing document names it.
+    # The first launch stored a new player's record there under the device's name.
     local document
-    document="$(grep -o "$cloud/[0-9a-f]*\.json" "$work/dump.log" | head -n 1)"
+    document="$(find "$cloud" -name '*.json' | sed -n 1p)"
+    [ -n "$document" ] || { cat "$work/dump.log"; echo "take.sh: the first launch stored no record" >&2; exit 1; }
     python3 - "$work/record.json" "$document" <<'PY'
 import json, sys
 record = json.load(open(sys.argv[1]))
