@@ -9,3 +9,11 @@ if [ -f scripts/test-postgres.sh ]; then
   source scripts/test-postgres.sh
 fi
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (CMakePresets.json).
+cmake --preset asan >/dev/null
+cmake --build --preset asan --parallel "$(nproc)"
+ctest --preset asan --parallel "$(nproc)"
+
+# Every fuzz harness still builds and runs: a few seconds each from its seeds.
+bash scripts/fuzz.sh 5
