@@ -1,7 +1,5 @@
 #include "server_instance.h"
 
-#include <thread>
-
 #include "store/store_factory.h"
 
 namespace trivexa::server {
@@ -15,10 +13,7 @@ Status ServerInstance::Start(const ServerSettings& settings) {
         return Status::InvalidArgument(error);
     Status status = StoreFactory::Open(settings, &store_);
     if (!status.ok()) return status;
-    // As many store threads as PostgreSQL connections, so no store thread waits for one.
-    int threads = settings.threads > 0 ? settings.threads
-                                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    executor_ = std::make_unique<StoreExecutor>(threads);
+    executor_ = std::make_unique<StoreExecutor>(settings.ThreadCount());
     router_ = std::make_unique<Router>(settings, *store_, *executor_, GiftCardValues::FromSettings(redeem_settings),
                                        EarningLimits(redeem_settings));
     http_ = std::make_unique<HttpServer>(*router_, AccessLog(settings.access_log), settings);

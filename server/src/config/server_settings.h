@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 namespace trivexa::server {
 
@@ -16,6 +18,11 @@ struct ServerSettings {
     std::string store = "sqlite";  // or "postgres"
     std::string postgres_url;
     int threads = 0;  // 0: one per core
+    // IO threads, store threads and PostgreSQL connections alike, so no store thread waits for
+    // a connection: `threads`, or one per core.
+    int ThreadCount() const {
+        return threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    }
     // Open connections beyond this are answered 503 and closed. 0: the descriptor limit less a
     // reserve for the store and the picture files.
     int max_connections = 0;

@@ -39,8 +39,7 @@ std::vector<std::unique_ptr<asio::io_context>> MakeLoops(int count) {
 HttpServer::HttpServer(Router& router, AccessLog access_log, const ServerSettings& settings)
     : router_(router),
       access_log_(access_log),
-      thread_count_(settings.threads > 0 ? settings.threads
-                                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))),
+      thread_count_(settings.ThreadCount()),
       max_connections_(settings.max_connections > 0 ? settings.max_connections : DefaultConnectionCap()),
       drain_time_(settings.drain_seconds),
       loops_(MakeLoops(thread_count_)),

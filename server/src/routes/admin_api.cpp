@@ -7,6 +7,7 @@
 #include "admin/player_summary.h"
 #include "data/record/record_json.h"
 #include "routes/document_id.h"
+#include "routes/store_error_log.h"
 
 namespace trivexa::server {
 
@@ -32,7 +33,7 @@ Response WrongMethod(const Request& request, const char* allowed) {
 }
 
 Response StoreFailure(const Request& request, const Status& status) {
-    std::fprintf(stderr, "store error: %s\n", status.ToString().c_str());
+    StoreErrorLog::Write(request, status);
     return Error(request, http::status::internal_server_error, "store unavailable");
 }
 

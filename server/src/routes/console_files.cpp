@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "log/server_log.h"
+
 namespace trivexa::server {
 
 namespace {
@@ -34,7 +36,7 @@ Response ConsoleFiles::Handle(const Request& request, std::string_view name) con
     }
     std::ifstream in(dir_ / wanted->file, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "console file missing: %s\n", (dir_ / wanted->file).string().c_str());
+        ServerLog::Error("console file missing: " + (dir_ / wanted->file).string());
         return TextResponse(request, http::status::internal_server_error, "console files missing\n");
     }
     std::ostringstream body;

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "data/record/record_json.h"
-#include "log/server_log.h"
 #include "routes/document_id.h"
 #include "routes/ledger_header.h"
+#include "routes/store_error_log.h"
 
 namespace trivexa::server {
 
@@ -14,10 +14,7 @@ namespace {
 constexpr std::string_view kSuffix = ".json";
 
 Response StoreFailure(const Request& request, const Status& status) {
-    // The detail goes to the error log for the operator, never to the client.
-    std::string_view target = request.target();
-    std::string what = std::string(request.method_string()) + " " + std::string(target.substr(0, target.find('?')));
-    ServerLog::Error("store error: " + what + ": " + status.ToString());
+    StoreErrorLog::Write(request, status);
     return TextResponse(request, http::status::internal_server_error, "store unavailable\n");
 }
 

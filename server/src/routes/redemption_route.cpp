@@ -1,10 +1,10 @@
 #include "routes/redemption_route.h"
 
 #include "data/record/record_json.h"
-#include "log/server_log.h"
 #include "redemption/form_fields.h"
 #include "redemption/redemption_form.h"
 #include "routes/ledger_header.h"
+#include "routes/store_error_log.h"
 
 namespace trivexa::server {
 
@@ -30,7 +30,7 @@ Response RedemptionRoute::Accepted(const Request& request, const Redemption& red
     if (status.ok()) {
         LedgerHeader::Write(catch_up, &response);
     } else {
-        std::fprintf(stderr, "store error: %s\n", status.ToString().c_str());
+        StoreErrorLog::Write(request, status);
     }
     return response;
 }
@@ -69,7 +69,7 @@ Response RedemptionRoute::Handle(const Request& request) {
     if (status.ok()) return Accepted(request, redemption, seen);
     if (status.IsRefused() || status.IsNotFound())
         return TextResponse(request, http::status::ok, "0" + status.message());
-    ServerLog::Error("store error: " + status.ToString());
+    StoreErrorLog::Write(request, status);
     return TextResponse(request, http::status::internal_server_error, "0server error");
 }
 

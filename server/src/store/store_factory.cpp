@@ -1,7 +1,6 @@
 #include "store/store_factory.h"
 
 #include <filesystem>
-#include <thread>
 
 #include "store/postgres_store.h"
 #include "store/sqlite_store.h"
@@ -17,8 +16,7 @@ Status StoreFactory::Open(const ServerSettings& settings, std::unique_ptr<Store>
     }
     if (settings.store == "postgres") {
         if (settings.postgres_url.empty()) return Status::InvalidArgument("--store postgres needs --postgres URL");
-        int pool = settings.threads > 0 ? settings.threads : static_cast<int>(std::thread::hardware_concurrency());
-        return PostgresStore::Open(settings.postgres_url, pool, store);
+        return PostgresStore::Open(settings.postgres_url, settings.ThreadCount(), store);
     }
     return Status::InvalidArgument("unknown store " + settings.store + " (sqlite or postgres)");
 }
