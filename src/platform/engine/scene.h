@@ -17,6 +17,9 @@ class Scene {
 public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
+    // Reference pixels along the bottom kept for the banner: no screen puts a control there,
+    // and toasts are drawn there.
+    static constexpr float kBannerStrip = 150;
 
     Scene();
     Scene(const Scene&) = delete;

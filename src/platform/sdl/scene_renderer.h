@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/geometry.h"
+#include "platform/engine/scene.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/letterbox.h"
@@ -36,7 +37,7 @@ class SdlToast;
 class SceneRenderer {
 public:
     // Reference pixels along the bottom kept free of controls by every screen; toasts go there.
-    static constexpr float kToastStrip = 150;
+    static constexpr float kToastStrip = engine::Scene::kBannerStrip;
 
     SceneRenderer(SDL_Renderer* renderer, std::string assetsDir);
 
