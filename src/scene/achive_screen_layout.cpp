@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/vertical_layout_group.h"
 #include "rewards/achivement.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 #include "screens/level_screen.h"
 
@@ -63,13 +64,8 @@ void Group(engine::Node& list, int number)
 
 void PopUp(engine::Node& screen, Achivement& achivement)
 {
-    engine::Node& popUp = screen.AddChild("PopUp");
-    popUp.rect.Stretch();
-    Style::Scrim(popUp);
-    achivement.achivementPopUp = &popUp;
-
-    engine::Node& card = Style::Panel(popUp, "Card");
-    card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 820});
+    engine::Node& card = LayoutParts::PopUpCard(screen, "PopUp", {860, 820});
+    achivement.achivementPopUp = card.Parent();
     Style::Picture(card, "Trophy", "ui/achievements_256.png").rect.Place({0.5f, 0}, {0, 60}, {260, 260});
     engine::Node& line = Style::Label(card, "Description", "", Style::kHeadingSize, Style::kTextDark);
     line.rect.StretchWidth(0, 360, 180, 50, 50);
@@ -79,7 +75,7 @@ void PopUp(engine::Node& screen, Achivement& achivement)
     engine::Node& claim = Style::Button(card, "Claim", "Claim", ButtonKind::Accent);
     claim.rect.Place({0.5f, 1}, {0, -70}, {600, Style::kButtonHeight});
     claim.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Claim(); });
-    popUp.Hide();
+    achivement.achivementPopUp->Hide();
 }
 
 } // namespace
@@ -89,9 +85,7 @@ void AchiveScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Menu);
     auto& achivement = screen.Add<Achivement>();
 
-    engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);
-    close.rect.Place({0, 0}, {30, 40}, {120, 120});
-    close.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Close(); });
+    LayoutParts::BackKey(screen, "Close").AddListener([&achivement] { achivement.OnClick_Close(); });
     Style::Label(screen, "Title", "Achievements", Style::kHeadingSize).rect.StretchWidth(0, 175, 100);
 
     engine::Node& list = screen.AddChild("List");

@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "rewards/chest.h"
 #include "rewards/coin_animation.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
 
@@ -89,13 +90,8 @@ void ItemIcons(engine::Node& card, Chest& chest)
 
 void PopUp(engine::Node& screen, Chest& chest)
 {
-    engine::Node& popUp = screen.AddChild("PopUp");
-    popUp.rect.Stretch();
-    Style::Scrim(popUp);
-    chest.ChestPopUp = &popUp;
-
-    engine::Node& card = Style::Panel(popUp, "Card");
-    card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 1180});
+    engine::Node& card = LayoutParts::PopUpCard(screen, "PopUp", {860, 1180});
+    chest.ChestPopUp = card.Parent();
 
     chest.silverSprite = "ui/star.png";
     engine::Node& title = Style::Picture(card, "Title", chest.silverSprite);
@@ -124,26 +120,8 @@ void PopUp(engine::Node& screen, Chest& chest)
     claim.rect.Place({0.5f, 1}, {0, -50}, {600, Style::kButtonHeight});
     chest.claimBtn = &claim;
 
-    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
-    close.rect.Place({1, 0}, {-20, 20}, {120, 120});
-    close.Require<ui::Button>().AddListener([&chest] { chest.OnClick_Close(); });
-    popUp.Hide();
-}
-
-// Coins fly from the pop-up's item icon to the coin counter, above everything.
-void CoinFlight(engine::Node& screen, Chest& chest)
-{
-    engine::Node& layer = screen.AddChild("CoinAnimation");
-    layer.rect.Stretch();
-    auto& animation = layer.Add<CoinAnimation>();
-    engine::Node& coin = Style::Picture(layer, "Coin", "ui/coin.png");
-    coin.rect.anchorMin = coin.rect.anchorMax = {0, 0};
-    coin.rect.anchoredPosition = {540, 1100};  // the pop-up's item icon
-    coin.rect.sizeDelta = {96, 96};
-    coin.Hide();
-    animation.coin = &coin;
-    animation.endObject = &screen.At("Wallet/Coins/Icon");
-    chest.coinAnimation = &layer;
+    LayoutParts::CloseKey(card, 20).AddListener([&chest] { chest.OnClick_Close(); });
+    chest.ChestPopUp->Hide();
 }
 
 } // namespace
@@ -153,13 +131,12 @@ void ChestScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Reward);
     auto& chest = screen.Add<Chest>();
 
-    engine::Node& back = Style::Button(screen, "Back", "ui/back.png", ButtonKind::Icon);
-    back.rect.Place({0, 0}, {30, 40}, {120, 120});
-    back.Require<ui::Button>().AddListener([&chest] { chest.OnClick_Back(); });
+    LayoutParts::BackKey(screen, "Back").AddListener([&chest] { chest.OnClick_Back(); });
     Wallet(screen, chest);
 
     Style::Label(screen, "Title", "Treasure Chests", Style::kHeadingSize).rect.StretchWidth(0, 200, 100);
     ChestGrid(screen, chest);
     PopUp(screen, chest);
-    CoinFlight(screen, chest);
+    // Coins fly from the pop-up's item icon to the coin counter.
+    chest.coinAnimation = &LayoutParts::CoinFlight(screen, {540, 1100}, &screen.At("Wallet/Coins/Icon")).node();
 }

@@ -5,26 +5,17 @@
 #include "platform/ui/text.h"
 #include "quiz/level_complete.h"
 #include "rewards/coin_animation.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 
 namespace {
 
-// The flying coins: a full-screen layer over the card, its hidden template at the reward.
+// The flying coins, over the card: from the reward to the coin counter of the play screen
+// beneath, or nowhere when there is none.
 void CoinFlight(engine::Node& screen, LevelComplete& complete, engine::Vec2 reward)
 {
-    engine::Node& layer = screen.AddChild("CoinAnimation");
-    layer.rect.Stretch();
-    auto& animation = layer.Add<CoinAnimation>();
-    engine::Node& coin = Style::Picture(layer, "Coin", "ui/coin.png");
-    coin.rect.anchorMin = coin.rect.anchorMax = {0, 0};
-    coin.rect.anchoredPosition = reward;
-    coin.rect.sizeDelta = {96, 96};
-    coin.Hide();
-    animation.coin = &coin;
-    // The coin counter of the play screen beneath; the reward itself when there is none.
     const engine::Node* counter = screen.Parent() ? screen.Parent()->Find("PlayArea/Header/Coins/Icon") : nullptr;
-    animation.endObject = counter ? counter : &coin;
-    complete.coinAnimation = &layer;
+    complete.coinAnimation = &LayoutParts::CoinFlight(screen, reward, counter).node();
 }
 
 } // namespace

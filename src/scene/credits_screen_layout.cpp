@@ -3,10 +3,9 @@
 #include <string>
 
 #include "device/credits_screen.h"
-#include "device/safe_area.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "scene/ad_overlay_layout.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 #include "screens/paged_list.h"
 
@@ -35,13 +34,6 @@ void CreditRow(engine::Node& list, const CreditEntry& credit, int number)
     RowText(row, "Details", credit.Details, 32, 130, 186, Style::kTextMuted, false);
 }
 
-ui::Button& IconKey(engine::Node& parent, const char* name, const char* icon, engine::Vec2 anchor, engine::Vec2 at)
-{
-    engine::Node& key = Style::Button(parent, name, icon, ButtonKind::Icon);
-    key.rect.Place(anchor, at, {Style::kIconButtonSize, Style::kIconButtonSize});
-    return key.Require<ui::Button>();
-}
-
 } // namespace
 
 void CreditsScreenLayout::Build(engine::Node& screen, const std::vector<CreditEntry>& credits)
@@ -49,10 +41,8 @@ void CreditsScreenLayout::Build(engine::Node& screen, const std::vector<CreditEn
     Style::Background(screen, Backdrop::Menu);
     auto& creditsScreen = screen.Add<CreditsScreen>();
 
-    engine::Node& content = screen.AddChild("Content");
-    content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
-    content.Add<SafeArea>();
-    IconKey(content, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&creditsScreen] {
+    engine::Node& content = LayoutParts::Content(screen);
+    LayoutParts::IconKey(content, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&creditsScreen] {
         creditsScreen.OnClick_Back();
     });
     Style::Label(content, "Title", "Credits", Style::kHeadingSize).rect.StretchWidth(0, 50, 110, 190, 190);
@@ -65,14 +55,7 @@ void CreditsScreenLayout::Build(engine::Node& screen, const std::vector<CreditEn
     pages.rowsPerPage = 4;
     for (std::size_t i = 0; i < credits.size(); ++i) CreditRow(list, credits[i], static_cast<int>(i) + 1);
     creditsScreen.list = &pages;
-
-    auto& previous = IconKey(content, "Previous", "ui/back.png", {0, 1}, {40, -50});
-    previous.AddListener([&creditsScreen] { creditsScreen.OnClick_Previous(); });
-    pages.previous = &previous.node();
-    auto& next = IconKey(content, "Next", "ui/play.png", {1, 1}, {-40, -50});
-    next.AddListener([&creditsScreen] { creditsScreen.OnClick_Next(); });
-    pages.next = &next.node();
-    // The list shows them once it knows there is a page to turn to.
-    previous.node().Hide();
-    next.node().Hide();
+    LayoutParts::PageKeys(
+        content, pages, [&creditsScreen] { creditsScreen.OnClick_Previous(); },
+        [&creditsScreen] { creditsScreen.OnClick_Next(); });
 }

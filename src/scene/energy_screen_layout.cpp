@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "quiz/sound_manager.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 
 namespace {
@@ -48,9 +49,7 @@ void EnergyScreenLayout::Build(engine::Node& screen)
     energy.timer = &timer;
 
     // Nothing in the screen closes it; this key does.
-    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
-    close.rect.Place({1, 0}, {-30, 30}, {120, 120});
-    close.Require<ui::Button>().AddListener([&screen] {
+    LayoutParts::CloseKey(card, 30).AddListener([&screen] {
         SoundManager::Play_ButtonClick();
         screen.Hide();
     });

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/text.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
 #include "screens/level_screen.h"
@@ -55,13 +56,6 @@ ui::Button& SideTile(engine::Node& screen, int slot, const char* name, const cha
     return tile.Require<ui::Button>();
 }
 
-ui::Button& IconKey(engine::Node& screen, const char* name, const char* icon, engine::Vec2 anchor, float x)
-{
-    engine::Node& key = Style::Button(screen, name, icon, ButtonKind::Icon);
-    key.rect.Place(anchor, {x, 30}, {Style::kIconButtonSize, Style::kIconButtonSize});
-    return key.Require<ui::Button>();
-}
-
 } // namespace
 
 void LevelScreenLayout::Build(engine::Node& screen)
@@ -69,8 +63,10 @@ void LevelScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Menu);
     auto& level = screen.Add<LevelScreen>();
 
-    IconKey(screen, "Back", "ui/back.png", {0, 0}, 24).AddListener([&level] { level.OnClick_Back(); });
-    IconKey(screen, "Setting", "ui/settings.png", {1, 0}, -24).AddListener([&level] { level.OnClick_Setting(); });
+    LayoutParts::IconKey(screen, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&level] { level.OnClick_Back(); });
+    LayoutParts::IconKey(screen, "Setting", "ui/settings.png", {1, 0}, {-24, 30}).AddListener([&level] {
+        level.OnClick_Setting();
+    });
 
     WalletBar wallet = WalletBar::Build(screen, 180, 180);
     level.coinText = wallet.coinText;

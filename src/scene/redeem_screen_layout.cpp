@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "device/safe_area.h"
 #include "economy/redeem_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -11,7 +10,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/vertical_layout_group.h"
 #include "quiz/sound_manager.h"
-#include "scene/ad_overlay_layout.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 
 namespace {
@@ -127,24 +126,11 @@ void Header(engine::Node& content, RedeemScreen& redeem)
     redeem.moneyTabMark = &moneyTab.At("Selected");
 }
 
-engine::Node& PopUpCard(engine::Node& screen, const char* name, float height)
-{
-    engine::Node& popUp = screen.AddChild(name);
-    popUp.rect.Stretch();
-    Style::Scrim(popUp);
-    engine::Node& card = Style::Panel(popUp, "Card");
-    card.rect.Place({0.5f, 0.5f}, {0, 0}, {920, height});
-    return card;
-}
-
 void GiftPopUp(engine::Node& screen, RedeemScreen& redeem)
 {
-    engine::Node& card = PopUpCard(screen, "RedeemPopUp", 1120);
+    engine::Node& card = LayoutParts::PopUpCard(screen, "RedeemPopUp", {920, 1120});
     redeem.redeemPopUp = card.Parent();
-
-    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
-    close.rect.Place({1, 0}, {-24, 24}, {120, 120});
-    ButtonOf(close).AddListener([&redeem] { redeem.OnClick_ClosePopUp(); });
+    LayoutParts::CloseKey(card, 24).AddListener([&redeem] { redeem.OnClick_ClosePopUp(); });
 
     engine::Node& gift = Style::Picture(card, "Gift", kGiftPicture);
     gift.rect.Place({0.5f, 0}, {0, 90}, {320, 320});
@@ -172,12 +158,9 @@ void GiftPopUp(engine::Node& screen, RedeemScreen& redeem)
 
 void MobilePopUp(engine::Node& screen, RedeemScreen& redeem)
 {
-    engine::Node& card = PopUpCard(screen, "MobilePopUp", 760);
+    engine::Node& card = LayoutParts::PopUpCard(screen, "MobilePopUp", {920, 760});
     redeem.mobilePopUp = card.Parent();
-
-    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
-    close.rect.Place({1, 0}, {-24, 24}, {120, 120});
-    ButtonOf(close).AddListener([&redeem] {
+    LayoutParts::CloseKey(card, 24).AddListener([&redeem] {
         SoundManager::Play_ButtonClick();
         redeem.mobilePopUp->Hide();
     });
@@ -220,9 +203,7 @@ void RedeemScreenLayout::Build(engine::Node& screen)
     redeem.paytm = kGiftPicture;
     redeem.paypal = kGiftPicture;
 
-    engine::Node& content = screen.AddChild("Content");
-    content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
-    content.Add<SafeArea>();
+    engine::Node& content = LayoutParts::Content(screen);
     Header(content, redeem);
     redeem.coinRedeem = &RowPanel(content, "CoinRedeem", CoinRow);
     redeem.moneyRedeem = &RowPanel(content, "MoneyRedeem", GiftRow);

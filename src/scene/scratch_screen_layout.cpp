@@ -16,6 +16,7 @@
 #include "rewards/mask_trigger.h"
 #include "rewards/scratch.h"
 #include "rewards/scratch_cover.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
 
@@ -191,13 +192,8 @@ void Boxes(engine::Node& card, Scratch& scratch)
 
 void PopUp(engine::Node& screen, Scratch& scratch)
 {
-    engine::Node& popUp = screen.AddChild("PopUp");
-    popUp.rect.Stretch();
-    Style::Scrim(popUp);
-    scratch.scratchPopUp = &popUp;
-
-    engine::Node& card = Style::Panel(popUp, "Card");
-    card.rect.Place({0.5f, 0.5f}, {0, 0}, {880, 900});
+    engine::Node& card = LayoutParts::PopUpCard(screen, "PopUp", {880, 900});
+    scratch.scratchPopUp = card.Parent();
     Style::Label(card, "Title", "You won!", Style::kTitleSize * 0.8f, Style::kTextDark).rect.StretchWidth(0, 50, 130);
     Boxes(card, scratch);
 
@@ -218,26 +214,8 @@ void PopUp(engine::Node& screen, Scratch& scratch)
     claimed.Hide();
     scratch.claimedMark = &claimed;
 
-    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
-    close.rect.Place({1, 0}, {-20, 20}, {120, 120});
-    close.Require<ui::Button>().AddListener([&scratch] { scratch.OnClick_ClosePopUp(); });
-    popUp.Hide();
-}
-
-// Coins fly from the pop-up to the coin counter, above everything.
-void CoinFlight(engine::Node& screen, Scratch& scratch)
-{
-    engine::Node& layer = screen.AddChild("CoinAnimation");
-    layer.rect.Stretch();
-    auto& animation = layer.Add<CoinAnimation>();
-    engine::Node& coin = Style::Picture(layer, "Coin", "ui/coin.png");
-    coin.rect.anchorMin = coin.rect.anchorMax = {0, 0};
-    coin.rect.anchoredPosition = {540, 900};
-    coin.rect.sizeDelta = {96, 96};
-    coin.Hide();
-    animation.coin = &coin;
-    animation.endObject = &screen.At("Wallet/Coins/Icon");
-    scratch.coinAnimation = &layer;
+    LayoutParts::CloseKey(card, 20).AddListener([&scratch] { scratch.OnClick_ClosePopUp(); });
+    scratch.scratchPopUp->Hide();
 }
 
 } // namespace
@@ -247,14 +225,13 @@ void ScratchScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Reward);
     auto& scratch = screen.Add<Scratch>();
 
-    engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);
-    close.rect.Place({0, 0}, {30, 40}, {120, 120});
-    close.Require<ui::Button>().AddListener([&scratch] { scratch.OnClick_Close(); });
+    LayoutParts::BackKey(screen, "Close").AddListener([&scratch] { scratch.OnClick_Close(); });
     Wallet(screen, scratch);
 
     Style::Label(screen, "Title", "Scratch the foil!", Style::kHeadingSize).rect.StretchWidth(0, 200, 100);
     Card(screen, scratch);
     Brush(screen, scratch);
     PopUp(screen, scratch);
-    CoinFlight(screen, scratch);
+    // Coins fly from the pop-up to the coin counter.
+    scratch.coinAnimation = &LayoutParts::CoinFlight(screen, {540, 900}, &screen.At("Wallet/Coins/Icon")).node();
 }

@@ -1,11 +1,10 @@
 #include "scene/setting_screen_layout.h"
 
-#include "device/safe_area.h"
 #include "device/setting.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scene/ad_overlay_layout.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 
 namespace {
@@ -46,16 +45,12 @@ void SettingScreenLayout::Build(engine::Node& screen)
     setting.soundOff = kSoundOff;
     Style::Scrim(screen);
 
-    engine::Node& content = screen.AddChild("Content");
-    content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
-    content.Add<SafeArea>();
+    engine::Node& content = LayoutParts::Content(screen);
     engine::Node& card = Style::Panel(content, "Card");
     card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 1110});
 
     Style::Label(card, "Title", "Settings", Style::kHeadingSize, Style::kTextDark).rect.StretchWidth(0, 50, 110, 160, 160);
-    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
-    close.rect.Place({1, 0}, {-24, 24}, {120, 120});
-    close.Require<ui::Button>().AddListener([&setting] { setting.OnClick_Close(); });
+    LayoutParts::CloseKey(card, 24).AddListener([&setting] { setting.OnClick_Close(); });
 
     engine::Node& sound = RowButton(card, "Sound", "Sound", kSoundOn, 230);
     setting.soundBtn = &sound.At("Icon").Require<ui::Image>();

@@ -2,13 +2,12 @@
 
 #include <functional>
 
-#include "device/safe_area.h"
 #include "economy/redeem_screen.h"
 #include "economy/shop.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "quiz/sound_manager.h"
-#include "scene/ad_overlay_layout.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 #include "screens/ui_manager.h"
 
@@ -43,16 +42,12 @@ void StoreScreenLayout::Build(engine::Node& screen)
     auto& shop = screen.Add<Shop>();
     Style::Scrim(screen);
 
-    engine::Node& content = screen.AddChild("Content");
-    content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
-    content.Add<SafeArea>();
+    engine::Node& content = LayoutParts::Content(screen);
     engine::Node& card = Style::Panel(content, "Card");
     card.rect.Place({0.5f, 0.5f}, {0, 0}, {960, 1000});
 
     Style::Label(card, "Title", "Shop", Style::kHeadingSize, Style::kTextDark).rect.StretchWidth(0, 50, 110, 160, 160);
-    engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
-    close.rect.Place({1, 0}, {-24, 24}, {120, 120});
-    close.Require<ui::Button>().AddListener([&shop] { shop.OnClick_Close(); });
+    LayoutParts::CloseKey(card, 24).AddListener([&shop] { shop.OnClick_Close(); });
 
     Offer(card, "Redeem", 200, "ui/money_bag_256.png", "Gift cards",
           "Turn coins into money, and money into a gift card.",

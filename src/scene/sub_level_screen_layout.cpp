@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scene/layout_parts.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
 #include "screens/paged_list.h"
@@ -83,13 +84,6 @@ engine::Node& RowTemplate(engine::Node& templates)
     return row;
 }
 
-ui::Button& IconKey(engine::Node& screen, const char* name, const char* icon, engine::Vec2 anchor, engine::Vec2 at)
-{
-    engine::Node& key = Style::Button(screen, name, icon, ButtonKind::Icon);
-    key.rect.Place(anchor, at, {Style::kIconButtonSize, Style::kIconButtonSize});
-    return key.Require<ui::Button>();
-}
-
 PagedList& List(engine::Node& screen)
 {
     engine::Node& list = screen.AddChild("List");
@@ -98,17 +92,7 @@ PagedList& List(engine::Node& screen)
     pages.rowHeight = kRowHeight;
     pages.spacing = 16;
     pages.rowsPerPage = 8;
-
-    auto& previous = IconKey(screen, "Previous", "ui/back.png", {0, 1}, {40, -50});
-    previous.AddListener([&pages] { pages.Turn(-1); });
-    pages.previous = &previous.node();
-
-    auto& next = IconKey(screen, "Next", "ui/play.png", {1, 1}, {-40, -50});
-    next.AddListener([&pages] { pages.Turn(1); });
-    pages.next = &next.node();
-    // The list shows them once it knows there is a page to turn to.
-    previous.node().Hide();
-    next.node().Hide();
+    LayoutParts::PageKeys(screen, pages, [&pages] { pages.Turn(-1); }, [&pages] { pages.Turn(1); });
     return pages;
 }
 
@@ -119,7 +103,7 @@ void SubLevelScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Menu);
     auto& levels = screen.Add<SubLevelScreen>();
 
-    IconKey(screen, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&levels] { levels.OnClick_Back(); });
+    LayoutParts::IconKey(screen, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&levels] { levels.OnClick_Back(); });
 
     WalletBar wallet = WalletBar::Build(screen, 180, 30);
     levels.coinText = wallet.coinText;
