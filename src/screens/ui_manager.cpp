@@ -1,10 +1,20 @@
 #include "screens/ui_manager.h"
 
-#include "ads/ad_service.h"
 #include "platform/engine/scene.h"
 
 UIManager* UIManager::Instance = nullptr;
 float UIManager::animDuration = 0.5f;
+
+namespace {
+
+engine::Routine SwitchAfter(float wait, engine::Node* hide, engine::Node* show)
+{
+    co_await engine::WaitForSeconds{wait};
+    if (hide) hide->Hide();
+    if (show) show->Show();
+}
+
+} // namespace
 
 void UIManager::Awake()
 {
@@ -16,8 +26,35 @@ void UIManager::Awake()
     });
 }
 
-void UIManager::Interstitial() { AdService::ShowInterstitialAction.Raise(); }
+void UIManager::Interstitial()
+{
+    if (showInterstitial) showInterstitial();
+}
 
-void UIManager::Rewarded() { AdService::ShowRewardedAction.Raise(); }
+void UIManager::Rewarded()
+{
+    if (showRewarded) showRewarded();
+}
 
-void UIManager::AltInterstitial() { AdService::ShowInterstitialAction.Raise(); }
+void UIManager::AltInterstitial() { Interstitial(); }
+
+void UIManager::Open(engine::Behaviour& from, engine::Node& target, float wait)
+{
+    from.StartCoroutine(SwitchAfter(wait, &from.node(), &target));
+}
+
+void UIManager::Overlay(engine::Behaviour& from, engine::Node& target)
+{
+    from.StartCoroutine(SwitchAfter(animDuration, nullptr, &target));
+}
+
+void UIManager::Close(engine::Behaviour& from, engine::Node& panel)
+{
+    from.StartCoroutine(SwitchAfter(animDuration, &panel, nullptr));
+}
+
+void UIManager::OpenNow(engine::Node& from, engine::Node& target)
+{
+    from.Hide();
+    target.Show();
+}
