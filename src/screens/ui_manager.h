@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/node.h"
@@ -52,4 +53,18 @@ public:
     void Close(engine::Behaviour& from) { Close(from, from.node()); }
     // The same switch as Open, at once.
     void OpenNow(engine::Node& from, engine::Node& target);
+
+    // Escape presses `control` while `panel` (a screen or a pop-up) is the topmost shown panel
+    // that has one.
+    void SetBack(engine::Node& panel, engine::Node& control);
+    // Escape: presses the back control as a player would, so nothing happens while it is
+    // covered or disabled, or when no shown panel has one.
+    void Back();
+
+private:
+    struct BackWay {
+        engine::Node* panel;
+        engine::Node* control;
+    };
+    std::vector<BackWay> backWays_;
 };
