@@ -3,10 +3,11 @@
 #include <libpq-fe.h>
 
 #include <cstdio>
-#include <ctime>
 #include <limits>
 
 #include "store/record_balance.h"
+#include "store/redemption_columns.h"
+#include "store/store_clock.h"
 
 namespace trivexa::server {
 
@@ -67,8 +68,6 @@ std::string DoubleText(double value) {
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
 }
-
-std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // libpq's messages end in a newline; the log line adds its own.
 std::string Trimmed(const char* message) {
@@ -424,11 +423,7 @@ Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRule
 
 Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
     return WithConnection([&](Connection& db) {
-        const char* columns =
-            "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at, "
-            "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
-            "FROM redemptions ";
-        std::string sql = std::string(columns) + (state ? "WHERE state = $1 " : "") + "ORDER BY id";
+        std::string sql = std::string(kRedemptionColumns) + (state ? "WHERE state = $1 " : "") + "ORDER BY id";
         auto result = state ? db.Query(sql.c_str(), {std::to_string(*state)}) : db.Query(sql.c_str());
         if (!result->Ok()) return result->ToStatus();
         out->clear();

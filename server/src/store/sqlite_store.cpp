@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <future>
 #include <limits>
 #include <unordered_map>
 
 #include "store/record_balance.h"
+#include "store/redemption_columns.h"
+#include "store/store_clock.h"
 
 namespace trivexa::server {
 
@@ -75,13 +76,6 @@ INSERT INTO readiness (id, checked_at) VALUES (1, strftime('%s', 'now'))
   ON CONFLICT (id) DO UPDATE SET checked_at = excluded.checked_at;
 COMMIT;
 )sql";
-
-constexpr const char* kRedemptionColumns =
-    "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at, "
-    "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
-    "FROM redemptions ";
-
-std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // A prepared statement borrowed from the connection's cache; reset and unbound when it goes.
 class Statement {
