@@ -122,16 +122,9 @@ void AddFlag(CLI::App& cli, const Field& field, Settings& settings)
                field.member);
 }
 
-std::string VersionText()
-{
-    std::string text = std::string("trivexa ") + trivexa::kVersion;
-    if (*trivexa::kGitDescribe) text += std::string(" (") + trivexa::kGitDescribe + ")";
-    return text;
-}
-
 void BuildCommandLine(CLI::App& cli, Settings& settings)
 {
-    cli.set_version_flag("--version", VersionText());
+    cli.set_version_flag("--version", trivexa::VersionText("trivexa"));
     cli.footer("Without --config, $XDG_CONFIG_HOME/trivexa/trivexa.toml (else ~/.config/trivexa/trivexa.toml) is read "
                "when it exists.\nExit status: 0 success, 1 failure at run time, 2 bad usage.");
     cli.add_option("--config", settings.configFile, "TOML settings file; flags override it")->type_name("FILE");
