@@ -1,6 +1,5 @@
-#include "screens/ui_manager.h"
+#include "game/ui_manager.h"
 
-#include "ads/ad_service.h"
 #include "platform/engine/scene.h"
 
 UIManager* UIManager::Instance = nullptr;
@@ -16,8 +15,14 @@ void UIManager::Awake()
     });
 }
 
-void UIManager::Interstitial() { AdService::ShowInterstitialAction.Raise(); }
+void UIManager::Interstitial()
+{
+    if (showInterstitial) showInterstitial();
+}
 
-void UIManager::Rewarded() { AdService::ShowRewardedAction.Raise(); }
+void UIManager::Rewarded()
+{
+    if (showRewarded) showRewarded();
+}
 
-void UIManager::AltInterstitial() { AdService::ShowInterstitialAction.Raise(); }
+void UIManager::AltInterstitial() { Interstitial(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/behaviour.h"
 
 // The screen registry: every screen reaches the others through UIManager::Instance.
@@ -25,6 +27,10 @@ public:
     engine::Node* EnergyScreeen = nullptr;
     engine::Node* RedeemScreen = nullptr;
     engine::Node* characterAnim = nullptr;
+    // What asks the ad services for an advertisement; they sit above the registry, so the
+    // scene connects these. Unset, the asks do nothing.
+    std::function<void()> showInterstitial;
+    std::function<void()> showRewarded;
 
     void Awake() override;
 
