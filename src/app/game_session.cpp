@@ -1,7 +1,5 @@
 #include "app/game_session.h"
 
-#include <SDL.h>
-
 #include <iostream>
 
 #include "app/back_key.h"
@@ -104,7 +102,7 @@ void GameSession::PressKey(const std::string& key)
     engine::Node* playArea = scene_.Root().Find("PlayArea");
     if (!playArea || !playArea->IsShown()) return;
     if (auto* keys = playArea->Get<KeyboardPlay>()) {
-        bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
+        bool ctrl = backend_.input.Modifiers().ctrl;
         keys->OnKey(ctrl ? "Ctrl+" + key : key);
     }
 }
