@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "app/back_key.h"
 #include "app/frame_driver.h"
 #include "app/script_runner.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
-#include "quiz/keyboard_play.h"
 #include "platform/services/service_locator.h"
+#include "quiz/keyboard_play.h"
 #include "scene/game_scene.h"
 #include "scene/widget_demo.h"
 
@@ -60,7 +60,9 @@ GameSession::GameSession(const Settings& settings, const PlayerData& data, Deskt
         GameScene::Build(scene_, data);
     }
     scene_.Load();
-    backend_.input.onBack.Subscribe([this] { BackKey::Press(scene_); });
+    backend_.input.onBack.Subscribe([] {
+        if (UIManager::Instance) UIManager::Instance->Back();
+    });
     backend_.input.onKey.Subscribe([this](const std::string& key) { PressKey(key); });
 }
 
