@@ -22,7 +22,8 @@ public:
     {
         float from = image.fillAmount;
         Filled* target = &image;
-        return Value(image.node(), duration, [target, from, to](float k) { target->fillAmount = from + (to - from) * k; });
+        return Value(image.node(), duration,
+                     [target, from, to](float k) { target->fillAmount = from + (to - from) * k; });
     }
     // A plain value from 0 to 1 handed to `apply`, tied to the node's life.
     Tween& Value(Node& node, float duration, std::function<void(float)> apply);

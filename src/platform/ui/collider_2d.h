@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/trigger_area.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/trigger_area.h"
 
 namespace ui {
 
