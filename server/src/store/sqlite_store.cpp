@@ -651,7 +651,8 @@ Status SqliteStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* ou
     });
 }
 
-Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
+template <typename Fn>
+Status SqliteStore::InWriteTransaction(Fn&& fn) {
     std::lock_guard lock(writer_mutex_);
     Status status = UsableWriter();
     if (status.ok()) status = writer_->Exec("BEGIN IMMEDIATE");
@@ -659,10 +660,14 @@ Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules&
         NoteWrite(status);
         return status;
     }
-    status = CheckAndInsert(*writer_, request, rules);
+    status = fn(*writer_);
     Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
     NoteWrite(status.ok() ? end : status);
     return status.ok() ? end : status;
+}
+
+Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
+    return InWriteTransaction([&](Connection& db) { return CheckAndInsert(db, request, rules); });
 }
 
 Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
@@ -680,18 +685,7 @@ Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemp
 Status SqliteStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address) {
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
-    std::lock_guard lock(writer_mutex_);
-    Status status = UsableWriter();
-    if (status.ok()) status = writer_->Exec("BEGIN IMMEDIATE");
-    if (!status.ok()) {
-        NoteWrite(status);
-        return status;
-    }
-    status = Decide(*writer_, id, new_state, address);
-    Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
-    if (!status.ok()) return status;
-    NoteWrite(end);
-    return end;
+    return InWriteTransaction([&](Connection& db) { return Decide(db, id, new_state, address); });
 }
 
 Status SqliteStore::CheckReady() {
