@@ -1,4 +1,4 @@
-#include "startup/cloud_save.h"
+#include "game/cloud_save.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,14 +9,14 @@
 #include "data/database_entity.h"
 #include "data/record/ledger_headers.h"
 #include "data/record/record_json.h"
-#include "device/show_toast.h"
-#include "economy/timer.h"
+#include "game/game_config.h"
+#include "game/show_toast.h"
+#include "game/timer.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
 #include "platform/services/service_locator.h"
-#include "screens/ui_manager.h"
-#include "startup/game_config.h"
 
 CloudSave* CloudSave::_THIS = nullptr;
 
