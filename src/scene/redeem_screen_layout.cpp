@@ -4,6 +4,7 @@
 
 #include "device/safe_area.h"
 #include "economy/redeem_screen.h"
+#include "game/back_control.h"
 #include "game/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/vertical_layout_group.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
 
 namespace {
 

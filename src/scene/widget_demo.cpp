@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/back_control.h"
 #include "game/ui_manager.h"
 #include "platform/services/toast.h"
 #include "platform/ui/button.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/texture.h"
 #include "platform/ui/vertical_layout_group.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/back_control.h"
+#include "game/back_control.h"
 
 #include "game/ui_manager.h"
 
