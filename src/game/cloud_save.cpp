@@ -226,7 +226,10 @@ bool CloudSave::TakeLedgerAnswer(const services::HttpResponse& response)
     std::optional<std::int64_t> entry = WholeNumber(response.Header(LedgerHeaders::Entry));
     std::optional<std::int64_t> added = WholeNumber(response.Header(LedgerHeaders::Added));
     if (!entry || !added) return false;
-    if (*added != 0) DatabaseEntity::set_doller(DatabaseEntity::doller() + static_cast<float>(*added));
+    if (*added != 0) {
+        DatabaseEntity::set_doller(DatabaseEntity::doller() + static_cast<float>(*added));
+        engine::Log::Write("The server changed the balance by " + std::to_string(*added));
+    }
     ledgerEntry_ = *entry;
     return true;
 }
