@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -167,6 +168,14 @@ const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs()
              if (!ParseSeconds(body.substr(cut + 1), seconds)) return std::string("expected a number of seconds");
              return r.WaitLog(Trim(body.substr(0, cut)), seconds);
          }},
+        // Lets a test's shell say when something outside the game has happened.
+        {"wait-file", "FILE SECONDS", 2,
+         [](ScriptRunner& r, std::string rest) {
+             std::string path = TakeWord(rest);
+             double seconds = 0;
+             if (!ParseSeconds(Trim(rest), seconds)) return std::string("expected a number of seconds");
+             return r.WaitFile(path, seconds);
+         }},
         {"expect-shown", "PATH", 1, [](ScriptRunner& r, std::string rest) { return r.ExpectShown(Trim(rest)); }},
         {"expect-hidden", "PATH", 1, [](ScriptRunner& r, std::string rest) { return r.ExpectHidden(Trim(rest)); }},
         // Without a text it expects an empty one.
@@ -266,6 +275,18 @@ std::string ScriptRunner::WaitLog(const std::string& text, double seconds)
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!engine::Log::Contains(text)) {
         if (std::chrono::steady_clock::now() > deadline) return "no log line contained '" + text + "' in time";
+        if (!driver_.IsOpen()) return "the window was closed";
+        driver_.Step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return {};
+}
+
+std::string ScriptRunner::WaitFile(const std::string& path, double seconds)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!std::filesystem::exists(path)) {
+        if (std::chrono::steady_clock::now() > deadline) return "no file " + path + " in time";
         if (!driver_.IsOpen()) return "the window was closed";
         driver_.Step(kFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -37,6 +37,7 @@ private:
     std::string Type(const std::string& path, const std::string& text);
     std::string Wait(double seconds);
     std::string WaitLog(const std::string& text, double seconds);
+    std::string WaitFile(const std::string& path, double seconds);
     std::string ExpectShown(const std::string& path);
     std::string ExpectHidden(const std::string& path);
     std::string ExpectText(const std::string& path, const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -75,6 +76,8 @@ void PopUp(engine::Node& screen, Achivement& achivement)
     engine::Node& claim = Style::Button(card, "Claim", "Claim", ButtonKind::Accent);
     claim.rect.Place({0.5f, 1}, {0, -70}, {600, Style::kButtonHeight});
     claim.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Claim(); });
+    // Claiming is the pop-up's only way out.
+    achivement.achivementPopUp->Add<BackControl>(claim);
     achivement.achivementPopUp->Hide();
 }
 
@@ -85,7 +88,9 @@ void AchiveScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Menu);
     auto& achivement = screen.Add<Achivement>();
 
-    LayoutParts::BackKey(screen, "Close").AddListener([&achivement] { achivement.OnClick_Close(); });
+    ui::Button& close = LayoutParts::BackKey(screen, "Close");
+    close.AddListener([&achivement] { achivement.OnClick_Close(); });
+    screen.Add<BackControl>(close.node());
     Style::Label(screen, "Title", "Achievements", Style::kHeadingSize).rect.StretchWidth(0, 175, 100);
 
     engine::Node& list = screen.AddChild("List");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
@@ -120,7 +121,9 @@ void PopUp(engine::Node& screen, Chest& chest)
     claim.rect.Place({0.5f, 1}, {0, -50}, {600, Style::kButtonHeight});
     chest.claimBtn = &claim;
 
-    LayoutParts::CloseKey(card, 20).AddListener([&chest] { chest.OnClick_Close(); });
+    ui::Button& close = LayoutParts::CloseKey(card, 20);
+    close.AddListener([&chest] { chest.OnClick_Close(); });
+    chest.ChestPopUp->Add<BackControl>(close.node());
     chest.ChestPopUp->Hide();
 }
 
@@ -131,7 +134,9 @@ void ChestScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Reward);
     auto& chest = screen.Add<Chest>();
 
-    LayoutParts::BackKey(screen, "Back").AddListener([&chest] { chest.OnClick_Back(); });
+    ui::Button& back = LayoutParts::BackKey(screen, "Back");
+    back.AddListener([&chest] { chest.OnClick_Back(); });
+    screen.Add<BackControl>(back.node());
     Wallet(screen, chest);
 
     Style::Label(screen, "Title", "Treasure Chests", Style::kHeadingSize).rect.StretchWidth(0, 200, 100);

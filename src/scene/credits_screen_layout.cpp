@@ -3,6 +3,7 @@
 #include <string>
 
 #include "device/credits_screen.h"
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scene/layout_parts.h"
@@ -42,9 +43,9 @@ void CreditsScreenLayout::Build(engine::Node& screen, const std::vector<CreditEn
     auto& creditsScreen = screen.Add<CreditsScreen>();
 
     engine::Node& content = LayoutParts::Content(screen);
-    LayoutParts::IconKey(content, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&creditsScreen] {
-        creditsScreen.OnClick_Back();
-    });
+    ui::Button& back = LayoutParts::IconKey(content, "Back", "ui/back.png", {0, 0}, {24, 30});
+    back.AddListener([&creditsScreen] { creditsScreen.OnClick_Back(); });
+    screen.Add<BackControl>(back.node());
     Style::Label(content, "Title", "Credits", Style::kHeadingSize).rect.StretchWidth(0, 50, 110, 190, 190);
 
     engine::Node& list = content.AddChild("List");

@@ -1,9 +1,10 @@
 #include "scene/energy_screen_layout.h"
 
 #include "economy/energy_screen.h"
+#include "game/back_control.h"
+#include "game/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "quiz/sound_manager.h"
 #include "scene/layout_parts.h"
 #include "scene/style.h"
 
@@ -49,8 +50,10 @@ void EnergyScreenLayout::Build(engine::Node& screen)
     energy.timer = &timer;
 
     // Nothing in the screen closes it; this key does.
-    LayoutParts::CloseKey(card, 30).AddListener([&screen] {
+    ui::Button& close = LayoutParts::CloseKey(card, 30);
+    close.AddListener([&screen] {
         SoundManager::Play_ButtonClick();
         screen.Hide();
     });
+    screen.Add<BackControl>(close.node());
 }

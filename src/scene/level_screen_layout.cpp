@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
@@ -63,7 +64,9 @@ void LevelScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Menu);
     auto& level = screen.Add<LevelScreen>();
 
-    LayoutParts::IconKey(screen, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&level] { level.OnClick_Back(); });
+    ui::Button& back = LayoutParts::IconKey(screen, "Back", "ui/back.png", {0, 0}, {24, 30});
+    back.AddListener([&level] { level.OnClick_Back(); });
+    screen.Add<BackControl>(back.node());
     LayoutParts::IconKey(screen, "Setting", "ui/settings.png", {1, 0}, {-24, 30}).AddListener([&level] {
         level.OnClick_Setting();
     });

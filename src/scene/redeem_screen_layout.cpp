@@ -3,13 +3,14 @@
 #include <string>
 
 #include "economy/redeem_screen.h"
+#include "game/back_control.h"
+#include "game/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/vertical_layout_group.h"
-#include "quiz/sound_manager.h"
 #include "scene/layout_parts.h"
 #include "scene/style.h"
 
@@ -101,6 +102,7 @@ void Header(engine::Node& content, RedeemScreen& redeem)
     engine::Node& close = Style::Button(content, "Close", "ui/back.png", ButtonKind::Icon);
     close.rect.Place({0, 0}, {30, 40}, {130, 130});
     ButtonOf(close).AddListener([&redeem] { redeem.OnClick_Close(); });
+    redeem.node().Add<BackControl>(close);
 
     Style::Label(content, "Title", "Redeem", Style::kHeadingSize).rect.StretchWidth(0, 60, 110, 180, 180);
 
@@ -130,7 +132,9 @@ void GiftPopUp(engine::Node& screen, RedeemScreen& redeem)
 {
     engine::Node& card = LayoutParts::PopUpCard(screen, "RedeemPopUp", {920, 1120});
     redeem.redeemPopUp = card.Parent();
-    LayoutParts::CloseKey(card, 24).AddListener([&redeem] { redeem.OnClick_ClosePopUp(); });
+    ui::Button& close = LayoutParts::CloseKey(card, 24);
+    close.AddListener([&redeem] { redeem.OnClick_ClosePopUp(); });
+    redeem.redeemPopUp->Add<BackControl>(close.node());
 
     engine::Node& gift = Style::Picture(card, "Gift", kGiftPicture);
     gift.rect.Place({0.5f, 0}, {0, 90}, {320, 320});
@@ -160,10 +164,12 @@ void MobilePopUp(engine::Node& screen, RedeemScreen& redeem)
 {
     engine::Node& card = LayoutParts::PopUpCard(screen, "MobilePopUp", {920, 760});
     redeem.mobilePopUp = card.Parent();
-    LayoutParts::CloseKey(card, 24).AddListener([&redeem] {
+    ui::Button& close = LayoutParts::CloseKey(card, 24);
+    close.AddListener([&redeem] {
         SoundManager::Play_ButtonClick();
         redeem.mobilePopUp->Hide();
     });
+    redeem.mobilePopUp->Add<BackControl>(close.node());
 
     Style::Label(card, "Title", "Your mobile number", Style::kHeadingSize * 0.8f, Style::kTextDark)
         .rect.StretchWidth(0, 150, 100, 60, 60);

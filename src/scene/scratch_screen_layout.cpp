@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/ui/box_collider_2d.h"
 #include "platform/ui/button.h"
 #include "platform/ui/circle_collider_2d.h"
@@ -214,7 +215,9 @@ void PopUp(engine::Node& screen, Scratch& scratch)
     claimed.Hide();
     scratch.claimedMark = &claimed;
 
-    LayoutParts::CloseKey(card, 20).AddListener([&scratch] { scratch.OnClick_ClosePopUp(); });
+    ui::Button& close = LayoutParts::CloseKey(card, 20);
+    close.AddListener([&scratch] { scratch.OnClick_ClosePopUp(); });
+    scratch.scratchPopUp->Add<BackControl>(close.node());
     scratch.scratchPopUp->Hide();
 }
 
@@ -225,7 +228,9 @@ void ScratchScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Reward);
     auto& scratch = screen.Add<Scratch>();
 
-    LayoutParts::BackKey(screen, "Close").AddListener([&scratch] { scratch.OnClick_Close(); });
+    ui::Button& close = LayoutParts::BackKey(screen, "Close");
+    close.AddListener([&scratch] { scratch.OnClick_Close(); });
+    screen.Add<BackControl>(close.node());
     Wallet(screen, scratch);
 
     Style::Label(screen, "Title", "Scratch the foil!", Style::kHeadingSize).rect.StretchWidth(0, 200, 100);

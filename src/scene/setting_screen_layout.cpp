@@ -1,6 +1,7 @@
 #include "scene/setting_screen_layout.h"
 
 #include "device/setting.h"
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -50,7 +51,9 @@ void SettingScreenLayout::Build(engine::Node& screen)
     card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 1110});
 
     Style::Label(card, "Title", "Settings", Style::kHeadingSize, Style::kTextDark).rect.StretchWidth(0, 50, 110, 160, 160);
-    LayoutParts::CloseKey(card, 24).AddListener([&setting] { setting.OnClick_Close(); });
+    ui::Button& close = LayoutParts::CloseKey(card, 24);
+    close.AddListener([&setting] { setting.OnClick_Close(); });
+    screen.Add<BackControl>(close.node());
 
     engine::Node& sound = RowButton(card, "Sound", "Sound", kSoundOn, 230);
     setting.soundBtn = &sound.At("Icon").Require<ui::Image>();

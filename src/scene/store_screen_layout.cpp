@@ -4,12 +4,13 @@
 
 #include "economy/redeem_screen.h"
 #include "economy/shop.h"
+#include "game/back_control.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "quiz/sound_manager.h"
 #include "scene/layout_parts.h"
 #include "scene/style.h"
-#include "screens/ui_manager.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ void StoreScreenLayout::Build(engine::Node& screen)
     card.rect.Place({0.5f, 0.5f}, {0, 0}, {960, 1000});
 
     Style::Label(card, "Title", "Shop", Style::kHeadingSize, Style::kTextDark).rect.StretchWidth(0, 50, 110, 160, 160);
-    LayoutParts::CloseKey(card, 24).AddListener([&shop] { shop.OnClick_Close(); });
+    ui::Button& close = LayoutParts::CloseKey(card, 24);
+    close.AddListener([&shop] { shop.OnClick_Close(); });
+    screen.Add<BackControl>(close.node());
 
     Offer(card, "Redeem", 200, "ui/money_bag_256.png", "Gift cards",
           "Turn coins into money, and money into a gift card.",

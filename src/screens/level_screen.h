@@ -31,14 +31,6 @@ public:
     void OnClick_Setting();
     void OnClick_Back();
 
-    engine::Routine CategoryItem();
-    engine::Routine Shop();
-    engine::Routine Scratch();
-    engine::Routine Chest();
-    engine::Routine Achieve();
-    engine::Routine Setting();
-    engine::Routine Back();
-
     // The name under a category's button, by category number. The catalogue names
     // categories 1 to 14; the fifteenth gets its name here.
     static std::string DisplayName(int number);

@@ -149,6 +149,7 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
         {{"wait soon"}, "script line 1 (wait soon): expected a number of seconds"},
         {{"jump Probe"}, "script line 1 (jump Probe): unknown step 'jump'"},
         {{"wait-log never logged 0.05"}, "script line 1 (wait-log never logged 0.05): no log line contained"},
+        {{"wait-file /nonexistent/ready 0.05"}, "script line 1 (wait-file /nonexistent/ready 0.05): no file"},
         {{"type Field x"}, "script line 1 (type Field x): Field cannot take input"},
         {{"screenshot shot.png"}, "script line 1 (screenshot shot.png): nothing is drawn here"},
         {{"tap-text Letters B"}, "script line 1 (tap-text Letters B): no shown, enabled button below Letters shows 'B'"},
