@@ -1,13 +1,16 @@
-// Brings the shipped default record's per-category progress in step with the shipped
-// question bank: loads both, rebuilds the progress with the store's Init and writes the
-// record back. Every other value of the record is kept.
+// Brings the shipped default record's categories and per-category progress in step with the
+// shipped category table and question bank: loads them, sets the category count and the medal
+// lists to the table's, rebuilds the progress with the store's Init and writes the record
+// back. Every other value of the record is kept.
 //
 //   trivexa-make-default-record [--assets DIR]
 
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "data/category_table.h"
 #include "data/database.h"
 #include "data/database_entity.h"
 #include "data/player_data.h"
@@ -36,8 +39,10 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
+    CategoryTable categories;
+    if (!CategoryTable::Load(assets / PlayerData::CategoriesFile, categories, error)) return Fail(error);
     Question bank;
-    if (!Question::Load(assets / PlayerData::QuestionBankFile, bank, error)) return Fail(error);
+    if (!Question::Load(assets / PlayerData::QuestionBankFile, categories, bank, error)) return Fail(error);
     const std::filesystem::path recordFile = assets / PlayerData::DefaultRecordFile;
     DBEntity record;
     if (!PlayerData::LoadDefaultRecord(recordFile, record, error)) return Fail(error);
@@ -45,6 +50,15 @@ int main(int argc, char** argv) {
     // A new player has no progress: the levels are built afresh, so a list that shrank
     // loses its surplus levels here (Init itself only ever appends).
     record.NoOfSubLevel.clear();
+    // One category each in the table, with a medal count of 0 for a category new to it.
+    record.TotleCategory = categories.Count();
+    if (record.achiveValue) {
+        for (std::vector<int>* medals : {&record.achiveValue->bronzeAchive, &record.achiveValue->silverAchive,
+                                         &record.achiveValue->goldAchive}) {
+            medals->resize(static_cast<std::size_t>(categories.Count()), 0);
+        }
+    }
+    Database::SetCategoryTable(&categories);
     Database::SetQuestionBank(&bank);
     DatabaseEntity store(std::move(record), RedeemEntity{});
     try {

@@ -32,31 +32,54 @@ void ReadText(const JsonFields& fields, QueAnsEntity& question) {
     fields.Text("Question", question.Question);
 }
 
-void ReadBank(const JsonFields& fields, Question& bank) {
-    fields.ObjectList("PlantQuestion", bank.PlantQuestion, ReadPicture);
-    fields.ObjectList("MuseumQuestion", bank.MuseumQuestion, ReadPicture);
-    fields.ObjectList("IndianHistoryQuestion", bank.IndianHistoryQuestion, ReadPicture);
-    fields.ObjectList("FoodQuestion", bank.FoodQuestion, ReadPicture);
-    fields.ObjectList("FlagQuestion", bank.FlagQuestion, ReadPicture);
-    fields.ObjectList("FruitAndWordsQuestion", bank.FruitAndWordsQuestion, ReadSpelling);
-    fields.ObjectList("LogoQuestion", bank.LogoQuestion, ReadPicture);
-    fields.ObjectList("WorldDiscoveryQuestion", bank.WorldDiscoveryQuestion, ReadPicture);
-    fields.ObjectList("ActivityQuestion", bank.ActivityQuestion, ReadSpelling);
-    fields.ObjectList("AnimalAndWorldQuestion", bank.AnimalAndWorldQuestion, ReadSpelling);
-    fields.ObjectList("GeneralKnowledgeQuestion", bank.GeneralKnowledgeQuestion, ReadText);
-    fields.ObjectList("PicsAndWorldQuestion", bank.PicsAndWorldQuestion, ReadSpelling);
-    fields.ObjectList("ScienceQuestion", bank.ScienceQuestion, ReadText);
-    fields.ObjectList("SoccerQuestion", bank.SoccerQuestion, ReadText);
-    fields.ObjectList("SportsQuestion", bank.SportsQuestion, ReadText);
+void ReadList(const JsonFields& fields, const CategoryEntity& category, Question& bank) {
+    const char* list = category.bank.c_str();
+    switch (category.style) {
+    case QuizStyle::Picture: fields.ObjectList(list, bank.pictureLists[category.bank], ReadPicture); break;
+    case QuizStyle::Spelling: fields.ObjectList(list, bank.spellingLists[category.bank], ReadSpelling); break;
+    case QuizStyle::Text: fields.ObjectList(list, bank.textLists[category.bank], ReadText); break;
+    case QuizStyle::None: break;
+    }
+}
+
+template <class Entity>
+const std::vector<Entity>& Named(const std::map<std::string, std::vector<Entity>, std::less<>>& lists,
+                                 std::string_view name) {
+    static const std::vector<Entity> none;
+    auto found = lists.find(name);
+    return found == lists.end() ? none : found->second;
 }
 
 } // namespace
 
-bool Question::Read(std::string_view json, Question& out, std::string& error) {
+const std::vector<QuestionEntity>& Question::Pictures(std::string_view list) const {
+    return Named(pictureLists, list);
+}
+
+const std::vector<AlphabateEntity>& Question::Spellings(std::string_view list) const {
+    return Named(spellingLists, list);
+}
+
+const std::vector<QueAnsEntity>& Question::Texts(std::string_view list) const {
+    return Named(textLists, list);
+}
+
+std::size_t Question::Count(const CategoryEntity& category) const {
+    switch (category.style) {
+    case QuizStyle::Picture: return Pictures(category.bank).size();
+    case QuizStyle::Spelling: return Spellings(category.bank).size();
+    case QuizStyle::Text: return Texts(category.bank).size();
+    case QuizStyle::None: break;
+    }
+    return 0;
+}
+
+bool Question::Read(std::string_view json, const CategoryTable& categories, Question& out, std::string& error) {
     try {
         RecordJsonValue document = JsonFields::Parse(json, MaxBytes);
+        const JsonFields fields(document, "");
         Question bank;
-        ReadBank(JsonFields(document, ""), bank);
+        for (const CategoryEntity& category : categories.Categories()) ReadList(fields, category, bank);
         out = std::move(bank);
         return true;
     } catch (const JsonFieldError& refusal) {
@@ -65,10 +88,11 @@ bool Question::Read(std::string_view json, Question& out, std::string& error) {
     }
 }
 
-bool Question::Load(const std::filesystem::path& file, Question& out, std::string& error) {
+bool Question::Load(const std::filesystem::path& file, const CategoryTable& categories, Question& out,
+                    std::string& error) {
     std::string text;
     if (!TextFile::Read(file, text, error)) return false;
-    if (Read(text, out, error)) return true;
+    if (Read(text, categories, out, error)) return true;
     error = file.string() + ": " + error;
     return false;
 }

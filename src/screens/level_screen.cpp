@@ -98,8 +98,10 @@ engine::Routine LevelScreen::Back()
     return SwitchAfterWait(&node(), UIManager::Instance->MainScreen);
 }
 
+int LevelScreen::CategoryCount() { return Database::CategoryCount(); }
+
 std::string LevelScreen::DisplayName(int number)
 {
-    if (number == CategoryCount) return "Activity";
-    return Database::GetName(number);
+    const CategoryEntity* category = Database::CategoryOf(number);
+    return category == nullptr ? "" : category->label;
 }

@@ -17,11 +17,13 @@ protected:
         engine::Log::SetEcho(false);
         std::string error;
         ASSERT_TRUE(data.Load(PlayerData::SourceAssetsDir(), error)) << error;
+        Database::SetCategoryTable(&data.categories);
         Database::SetQuestionBank(&data.questionBank);
     }
     void TearDown() override {
         DatabaseEntity::ClearInstance();
         Database::SetQuestionBank(nullptr);
+        Database::SetCategoryTable(nullptr);
     }
 
     PlayerData data;
