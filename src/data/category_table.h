@@ -10,8 +10,9 @@
 
 // The category table that ships with the game (assets/categories.json):
 // {"categories": [{"number", "name", "label", "bank", "style", "folder", "download", "tile"}, ...]},
-// in the order of the lists in the question bank. The content tool reads the same file and its
-// own keys ("questions", "art", ...), which the game passes over.
+// in the order of the lists in the question bank. The content and art tools read the same file
+// and keys of their own ("questions", "art", "cardColour", "iconInk", "tileArt"), which the game
+// passes over.
 class CategoryTable {
 public:
     static constexpr std::size_t MaxBytes = 1024 * 1024;
