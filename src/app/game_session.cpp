@@ -4,7 +4,6 @@
 
 #include <iostream>
 
-#include "app/back_key.h"
 #include "app/frame_driver.h"
 #include "app/script_runner.h"
 #include "platform/engine/log.h"
@@ -12,6 +11,7 @@
 #include "platform/services/service_locator.h"
 #include "scene/game_scene.h"
 #include "scene/widget_demo.h"
+#include "screens/ui_manager.h"
 
 namespace app {
 namespace {
@@ -62,7 +62,9 @@ GameSession::GameSession(const Settings& settings, const PlayerData& data, Deskt
         GameScene::Build(scene_, data);
     }
     scene_.Load();
-    backend_.input.onBack.Subscribe([this] { BackKey::Press(scene_); });
+    backend_.input.onBack.Subscribe([] {
+        if (UIManager::Instance) UIManager::Instance->Back();
+    });
     backend_.input.onKey.Subscribe([this](const std::string& key) { PressKey(key); });
 }
 

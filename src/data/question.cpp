@@ -1,50 +1,31 @@
 #include "data/question.h"
 
-#include "data/record/json_field_error.h"
-#include "data/record/json_fields.h"
+#include "data/question_fields.h"
+#include "data/record/read_fields.h"
 #include "data/text_file.h"
 
 namespace {
 
-void ReadPicture(const JsonFields& fields, QuestionEntity& question) {
-    fields.Int("No", question.No);
-    fields.Text("Answer1", question.Answer1);
-    fields.Text("Answer2", question.Answer2);
-    fields.Text("Answer3", question.Answer3);
-    fields.Text("Answer4", question.Answer4);
-    fields.Text("CorrectAns", question.CorrectAns);
-    fields.Text("IMGName", question.IMGName);
+template <class Entity>
+using Lists = std::map<std::string, std::vector<Entity>, std::less<>>;
+
+// Every list the table names is in the bank, a missing one empty.
+template <class Entity>
+void ReadList(const JsonFields& fields, const std::string& name, Lists<Entity>& lists) {
+    fields.ObjectList(name.c_str(), lists[name], ReadFields<Entity>);
 }
 
-void ReadSpelling(const JsonFields& fields, AlphabateEntity& question) {
-    fields.Int("No", question.No);
-    fields.Text("Answer", question.Answer);
-    fields.Text("IMGName", question.IMGName);
-}
-
-void ReadText(const JsonFields& fields, QueAnsEntity& question) {
-    fields.Int("No", question.No);
-    fields.Text("Answer1", question.Answer1);
-    fields.Text("Answer2", question.Answer2);
-    fields.Text("Answer3", question.Answer3);
-    fields.Text("Answer4", question.Answer4);
-    fields.Text("CorrectAns", question.CorrectAns);
-    fields.Text("Question", question.Question);
-}
-
-void ReadList(const JsonFields& fields, const CategoryEntity& category, Question& bank) {
-    const char* list = category.bank.c_str();
+void ReadCategoryList(const JsonFields& fields, const CategoryEntity& category, Question& bank) {
     switch (category.style) {
-    case QuizStyle::Picture: fields.ObjectList(list, bank.pictureLists[category.bank], ReadPicture); break;
-    case QuizStyle::Spelling: fields.ObjectList(list, bank.spellingLists[category.bank], ReadSpelling); break;
-    case QuizStyle::Text: fields.ObjectList(list, bank.textLists[category.bank], ReadText); break;
+    case QuizStyle::Picture: ReadList(fields, category.bank, bank.pictureLists); break;
+    case QuizStyle::Spelling: ReadList(fields, category.bank, bank.spellingLists); break;
+    case QuizStyle::Text: ReadList(fields, category.bank, bank.textLists); break;
     case QuizStyle::None: break;
     }
 }
 
 template <class Entity>
-const std::vector<Entity>& Named(const std::map<std::string, std::vector<Entity>, std::less<>>& lists,
-                                 std::string_view name) {
+const std::vector<Entity>& Named(const Lists<Entity>& lists, std::string_view name) {
     static const std::vector<Entity> none;
     auto found = lists.find(name);
     return found == lists.end() ? none : found->second;
@@ -79,7 +60,7 @@ bool Question::Read(std::string_view json, const CategoryTable& categories, Ques
         RecordJsonValue document = JsonFields::Parse(json, MaxBytes);
         const JsonFields fields(document, "");
         Question bank;
-        for (const CategoryEntity& category : categories.Categories()) ReadList(fields, category, bank);
+        for (const CategoryEntity& category : categories.Categories()) ReadCategoryList(fields, category, bank);
         out = std::move(bank);
         return true;
     } catch (const JsonFieldError& refusal) {

@@ -5,7 +5,7 @@
 
 void CreditsScreen::OnClick_Back()
 {
-    StartCoroutine(Back());
+    UIManager::Instance->Close(*this);
     SoundManager::Play_ButtonClick();
 }
 
@@ -19,10 +19,4 @@ void CreditsScreen::OnClick_Next()
 {
     list->Turn(1);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine CreditsScreen::Back()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    node().Hide();
 }

@@ -255,14 +255,8 @@ std::optional<int> RedeemScreen::ChosenGiftValue() const
 
 void RedeemScreen::OnClick_ClosePopUp()
 {
-    StartCoroutine(ClosePopUp());
+    UIManager::Instance->Close(*this, *redeemPopUp);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine RedeemScreen::ClosePopUp()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    redeemPopUp->Hide();
 }
 
 void RedeemScreen::OnClick_Close()

@@ -1,6 +1,5 @@
 #include "economy/shop.h"
 
-#include "platform/engine/node.h"
 #include "quiz/sound_manager.h"
 #include "screens/ui_manager.h"
 #include "startup/cloud_save.h"
@@ -9,12 +8,6 @@ void Shop::OnHidden() { CloudSave::PostAllData(); }
 
 void Shop::OnClick_Close()
 {
-    StartCoroutine(Close());
+    UIManager::Instance->Close(*this);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine Shop::Close()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    node().Hide();
 }

@@ -37,8 +37,7 @@ void LevelComplete::OnClick_Level()
 {
     SoundManager::Play_ButtonClick();
     node().Hide();
-    UIManager::Instance->PlayArea->Hide();
-    UIManager::Instance->SubLevelScreen->Show();
+    UIManager::Instance->OpenNow(*UIManager::Instance->PlayArea, *UIManager::Instance->SubLevelScreen);
     const int category = SubLevelScreen::selectMainLevel;
     const int level = SubLevelScreen::selectSubLevel;
     DatabaseEntity::Set_TimerValue(category, level);

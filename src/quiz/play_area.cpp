@@ -123,8 +123,7 @@ engine::Routine PlayArea::WaitForTime()
 
 void PlayArea::OnClick_Back()
 {
-    node().Hide();
-    UIManager::Instance->LevelScreen->Show();
+    UIManager::Instance->OpenNow(node(), *UIManager::Instance->LevelScreen);
 }
 
 PlayArea::QuizStyle PlayArea::StyleOf(int category)

@@ -66,24 +66,12 @@ int Achivement::Count(int ItemNo, int achiveNo)
 
 void Achivement::OnClick_Claim()
 {
-    StartCoroutine(Claim());
+    UIManager::Instance->Close(*this, *achivementPopUp);
     SoundManager::Play_ButtonClick();
 }
 
 void Achivement::OnClick_Close()
 {
-    StartCoroutine(Close());
+    UIManager::Instance->Close(*this);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine Achivement::Claim()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    achivementPopUp->Hide();
-}
-
-engine::Routine Achivement::Close()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    node().Hide();
 }

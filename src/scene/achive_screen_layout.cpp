@@ -9,6 +9,7 @@
 #include "platform/ui/vertical_layout_group.h"
 #include "rewards/achivement.h"
 #include "scene/style.h"
+#include "screens/back_control.h"
 #include "screens/level_screen.h"
 
 namespace {
@@ -80,6 +81,8 @@ void PopUp(engine::Node& screen, Achivement& achivement)
     engine::Node& claim = Style::Button(card, "Claim", "Claim", ButtonKind::Accent);
     claim.rect.Place({0.5f, 1}, {0, -70}, {600, Style::kButtonHeight});
     claim.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Claim(); });
+    // Claiming is the pop-up's only way out.
+    popUp.Add<BackControl>(claim);
     popUp.Hide();
 }
 
@@ -93,6 +96,7 @@ void AchiveScreenLayout::Build(engine::Node& screen)
     engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);
     close.rect.Place({0, 0}, {30, 40}, {120, 120});
     close.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Close(); });
+    screen.Add<BackControl>(close);
     Style::Label(screen, "Title", "Achievements", Style::kHeadingSize).rect.StretchWidth(0, 175, 100);
 
     engine::Node& list = screen.AddChild("List");

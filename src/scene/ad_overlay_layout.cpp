@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scene/style.h"
+#include "screens/back_control.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ HouseAdPanel& Panel(engine::Node& root)
     panel.closeLabel = &close.At("Label").Require<ui::Text>();
     panel.close = &close.Require<ui::Button>();
     panel.close->AddListener([&panel] { panel.OnClick_Close(); });
+    overlay.Add<BackControl>(close);
 
     overlay.Hide();
     return panel;

@@ -8,6 +8,7 @@
 #include "platform/ui/text.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
+#include "screens/back_control.h"
 #include "screens/paged_list.h"
 
 namespace {
@@ -52,9 +53,9 @@ void CreditsScreenLayout::Build(engine::Node& screen, const std::vector<CreditEn
     engine::Node& content = screen.AddChild("Content");
     content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
     content.Add<SafeArea>();
-    IconKey(content, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&creditsScreen] {
-        creditsScreen.OnClick_Back();
-    });
+    ui::Button& back = IconKey(content, "Back", "ui/back.png", {0, 0}, {24, 30});
+    back.AddListener([&creditsScreen] { creditsScreen.OnClick_Back(); });
+    screen.Add<BackControl>(back.node());
     Style::Label(content, "Title", "Credits", Style::kHeadingSize).rect.StretchWidth(0, 50, 110, 190, 190);
 
     engine::Node& list = content.AddChild("List");

@@ -5,6 +5,7 @@
 #include "platform/ui/text.h"
 #include "quiz/sound_manager.h"
 #include "scene/style.h"
+#include "screens/back_control.h"
 
 namespace {
 
@@ -54,4 +55,5 @@ void EnergyScreenLayout::Build(engine::Node& screen)
         SoundManager::Play_ButtonClick();
         screen.Hide();
     });
+    screen.Add<BackControl>(close);
 }

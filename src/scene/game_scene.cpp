@@ -64,6 +64,8 @@ void GameScene::Build(engine::Scene& scene, const PlayerData& data)
     services.Add<PlayerStore>(data.defaultRecord, data.redeemSettings);
     scene.AddTeardown(AdService::Clear);
     auto& ui = services.Add<UIManager>();
+    ui.showInterstitial = [] { AdService::ShowInterstitialAction.Raise(); };
+    ui.showRewarded = [] { AdService::ShowRewardedAction.Raise(); };
     ServicesLayout::Build(services, data);
 
     // Later panels are drawn above earlier ones: the overlays come last.

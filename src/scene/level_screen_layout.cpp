@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
+#include "screens/back_control.h"
 #include "screens/level_screen.h"
 
 namespace {
@@ -70,7 +71,9 @@ void LevelScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Menu);
     auto& level = screen.Add<LevelScreen>();
 
-    IconKey(screen, "Back", "ui/back.png", {0, 0}, 24).AddListener([&level] { level.OnClick_Back(); });
+    ui::Button& back = IconKey(screen, "Back", "ui/back.png", {0, 0}, 24);
+    back.AddListener([&level] { level.OnClick_Back(); });
+    screen.Add<BackControl>(back.node());
     IconKey(screen, "Setting", "ui/settings.png", {1, 0}, -24).AddListener([&level] { level.OnClick_Setting(); });
 
     WalletBar wallet = WalletBar::Build(screen, 180, 180);

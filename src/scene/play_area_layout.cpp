@@ -11,6 +11,7 @@
 #include "quiz/play_area.h"
 #include "quiz/question_area.h"
 #include "scene/style.h"
+#include "screens/back_control.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ void Header(engine::Node& screen, PlayArea& play)
     engine::Node& back = Style::Button(header, "Back", "ui/back.png", ButtonKind::Icon);
     back.rect.Place({0, 0.5f}, {0, 0}, {Style::kIconButtonSize, Style::kIconButtonSize});
     ButtonOf(back).AddListener([&play] { play.OnClick_Back(); });
+    screen.Add<BackControl>(back);
 
     engine::Node& lives = Style::Counter(header, "Lives", "ui/life.png", "0");
     lives.rect.Place({0, 0.5f}, {190, 0}, {220, 100});

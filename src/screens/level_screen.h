@@ -29,14 +29,6 @@ public:
     void OnClick_Setting();
     void OnClick_Back();
 
-    engine::Routine CategoryItem();
-    engine::Routine Shop();
-    engine::Routine Scratch();
-    engine::Routine Chest();
-    engine::Routine Achieve();
-    engine::Routine Setting();
-    engine::Routine Back();
-
     // One button per category of the table.
     static int CategoryCount();
     // The name under a category's button, by category number: the table's label, which is

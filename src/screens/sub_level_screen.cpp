@@ -90,8 +90,7 @@ void SubLevelScreen::OnClick_PlayArea(int select)
 {
     SoundManager::Play_ButtonClick();
     selectSubLevel = select;
-    node().Hide();
-    UIManager::Instance->PlayArea->Show();
+    UIManager::Instance->OpenNow(node(), *UIManager::Instance->PlayArea);
 }
 
 void SubLevelScreen::OnClick_RePlayArea(int select)
@@ -102,13 +101,6 @@ void SubLevelScreen::OnClick_RePlayArea(int select)
 
 void SubLevelScreen::OnClick_Back()
 {
-    StartCoroutine(Back());
+    UIManager::Instance->Open(*this, *UIManager::Instance->LevelScreen, BackSeconds);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine SubLevelScreen::Back()
-{
-    co_await engine::WaitForSeconds{BackSeconds};
-    node().Hide();
-    UIManager::Instance->LevelScreen->Show();
 }

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "platform/engine/behaviour.h"
+#include <functional>
+#include <vector>
 
-// The screen registry: every screen reaches the others through UIManager::Instance.
-// The scene sets the screen references; they never change.
+#include "platform/engine/behaviour.h"
+#include "platform/engine/node.h"
+
+// The screen registry: every screen reaches the others through UIManager::Instance, and asks
+// it for every move: where to go, and whether to wait first. The scene sets the screen
+// references and the advertisement hooks; the screens never change.
 class UIManager : public engine::Behaviour {
 public:
     static UIManager* Instance;
@@ -26,10 +31,40 @@ public:
     engine::Node* RedeemScreen = nullptr;
     engine::Node* characterAnim = nullptr;
 
+    // What Interstitial() and Rewarded() ask for; the scene points them at the ad services.
+    std::function<void()> showInterstitial;
+    std::function<void()> showRewarded;
+
     void Awake() override;
 
     void Interstitial();
     void Rewarded();
     // Same as Interstitial; there for a button binding.
     void AltInterstitial();
+
+    // Animated moves: wait, then switch. The wait runs on `from`, the screen whose control
+    // asked, so hiding that screen before the wait is over cancels the move.
+    // Hides from's screen, then shows target. The wait is read now.
+    void Open(engine::Behaviour& from, engine::Node& target, float wait = animDuration);
+    // Shows target over from's screen, which stays shown.
+    void Overlay(engine::Behaviour& from, engine::Node& target);
+    // Hides a panel: from's own screen, or a pop-up inside it.
+    void Close(engine::Behaviour& from, engine::Node& panel);
+    void Close(engine::Behaviour& from) { Close(from, from.node()); }
+    // The same switch as Open, at once.
+    void OpenNow(engine::Node& from, engine::Node& target);
+
+    // Escape presses `control` while `panel` (a screen or a pop-up) is the topmost shown panel
+    // that has one.
+    void SetBack(engine::Node& panel, engine::Node& control);
+    // Escape: presses the back control as a player would, so nothing happens while it is
+    // covered or disabled, or when no shown panel has one.
+    void Back();
+
+private:
+    struct BackWay {
+        engine::Node* panel;
+        engine::Node* control;
+    };
+    std::vector<BackWay> backWays_;
 };

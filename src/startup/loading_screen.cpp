@@ -32,7 +32,6 @@ engine::Routine LoadingScreen::LoadingAnimate()
     co_await engine::WaitForSeconds{FillSeconds};
     // Emptied at the hand-over rather than when the fill ends, so the last frame shows it full.
     if (loading) loading->fillAmount = 0;
-    UIManager::Instance->LoadingScreen->Hide();
-    UIManager::Instance->MainScreen->Show();
+    UIManager::Instance->OpenNow(*UIManager::Instance->LoadingScreen, *UIManager::Instance->MainScreen);
     Timer::StartAllTimer();
 }

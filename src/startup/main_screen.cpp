@@ -16,28 +16,16 @@ void MainScreen::OnHidden() { CloudSave::PostAllData(); }
 
 void MainScreen::OnClick_Start()
 {
-    UIManager::Instance->Interstitial();
-    StartCoroutine(start());
+    UIManager& screens = *UIManager::Instance;
+    screens.Interstitial();
+    screens.Open(*this, *screens.LevelScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void MainScreen::OnClick_Setting()
 {
-    StartCoroutine(Setting());
+    UIManager::Instance->Overlay(*this, *UIManager::Instance->SettingScreen);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine MainScreen::start()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    UIManager::Instance->MainScreen->Hide();
-    UIManager::Instance->LevelScreen->Show();
-}
-
-engine::Routine MainScreen::Setting()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    UIManager::Instance->SettingScreen->Show();
 }
 
 engine::Routine MainScreen::DetectCountry()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/question.h"
 #include "shipped_categories.h"
@@ -29,6 +30,36 @@ TEST(QuestionBank, ReadsAllThreeRecordKindsAndTreatsMissingListsAsEmpty) {
     EXPECT_EQ(bank.textLists["ScienceQuestion"][0].Question, "What is the chemical symbol for gold?");
     EXPECT_TRUE(bank.pictureLists["PlantQuestion"].empty());
     EXPECT_TRUE(bank.textLists["SportsQuestion"].empty());
+}
+
+// Each field holds a text of its own, so a field read into the wrong member or not at all shows.
+TEST(QuestionBank, ReadsEveryFieldOfEachKindIntoItsOwnMember) {
+    Question bank;
+    std::string error;
+    ASSERT_TRUE(Question::Read(
+        R"({"PlantQuestion":[{"No":7,"Answer1":"a1","Answer2":"a2","Answer3":"a3","Answer4":"a4",)"
+        R"("CorrectAns":"a3","IMGName":"rose"}],)"
+        R"("ActivityQuestion":[{"No":8,"Answer":"SWIM","IMGName":"swim"}],)"
+        R"("SportsQuestion":[{"No":9,"Answer1":"b1","Answer2":"b2","Answer3":"b3","Answer4":"b4",)"
+        R"("CorrectAns":"b2","Question":"Which?"}]})",
+        ShippedCategories(), bank, error))
+        << error;
+    ASSERT_EQ(bank.pictureLists["PlantQuestion"].size(), 1u);
+    const QuestionEntity& picture = bank.pictureLists["PlantQuestion"][0];
+    EXPECT_EQ(picture.No, 7);
+    EXPECT_EQ((std::vector<std::string>{picture.Answer1, picture.Answer2, picture.Answer3, picture.Answer4,
+                                        picture.CorrectAns, picture.IMGName}),
+              (std::vector<std::string>{"a1", "a2", "a3", "a4", "a3", "rose"}));
+    ASSERT_EQ(bank.spellingLists["ActivityQuestion"].size(), 1u);
+    EXPECT_EQ(bank.spellingLists["ActivityQuestion"][0].No, 8);
+    EXPECT_EQ(bank.spellingLists["ActivityQuestion"][0].Answer, "SWIM");
+    EXPECT_EQ(bank.spellingLists["ActivityQuestion"][0].IMGName, "swim");
+    ASSERT_EQ(bank.textLists["SportsQuestion"].size(), 1u);
+    const QueAnsEntity& text = bank.textLists["SportsQuestion"][0];
+    EXPECT_EQ(text.No, 9);
+    EXPECT_EQ((std::vector<std::string>{text.Answer1, text.Answer2, text.Answer3, text.Answer4, text.CorrectAns,
+                                        text.Question}),
+              (std::vector<std::string>{"b1", "b2", "b3", "b4", "b2", "Which?"}));
 }
 
 TEST(QuestionBank, RefusesWrongTypesWithTheListNamedAndKeepsTheOldBank) {
