@@ -1,14 +1,13 @@
 // Brings the shipped default record's categories and per-category progress in step with the
-// shipped category table and question bank: loads them, sets the category count and the medal
-// lists to the table's, rebuilds the progress with the store's Init and writes the record
-// back. Every other value of the record is kept.
+// shipped category table and question bank: loads them, rebuilds the progress with the store's
+// Init (which also counts in a category new to the table) and writes the record back. Every
+// other value of the record is kept.
 //
 //   trivexa-make-default-record [--assets DIR]
 
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "data/category_table.h"
 #include "data/database.h"
@@ -50,14 +49,6 @@ int main(int argc, char** argv) {
     // A new player has no progress: the levels are built afresh, so a list that shrank
     // loses its surplus levels here (Init itself only ever appends).
     record.NoOfSubLevel.clear();
-    // One category each in the table, with a medal count of 0 for a category new to it.
-    record.TotleCategory = categories.Count();
-    if (record.achiveValue) {
-        for (std::vector<int>* medals : {&record.achiveValue->bronzeAchive, &record.achiveValue->silverAchive,
-                                         &record.achiveValue->goldAchive}) {
-            medals->resize(static_cast<std::size_t>(categories.Count()), 0);
-        }
-    }
     Database::SetCategoryTable(&categories);
     Database::SetQuestionBank(&bank);
     DatabaseEntity store(std::move(record), RedeemEntity{});
