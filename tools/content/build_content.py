@@ -40,9 +40,15 @@ def read_categories(rows):
     """The game's category table, as (list, questions file, kind, folder) in bank order; kind
     decides both the record shape and how the pictures are drawn: text, spell, or the picture
     art (emoji, flag, logo)."""
-    kinds = {"text": lambda row: "text", "spelling": lambda row: "spell", "picture": lambda row: row["art"]}
-    return [(row["bank"], row["questions"].removesuffix(".txt"), kinds[row["style"]](row), row.get("folder"))
-            for row in rows]
+    def kind(row):
+        if row["style"] == "picture" and row.get("art") not in ("emoji", "flag", "logo"):
+            sys.exit(f"{TABLE}: {row['bank']} needs its art: emoji, flag or logo")
+        return {"text": "text", "spelling": "spell"}.get(row["style"], row.get("art"))
+
+    for row in rows:
+        if "questions" not in row:
+            sys.exit(f"{TABLE}: {row['bank']} names no questions file")
+    return [(row["bank"], row["questions"].removesuffix(".txt"), kind(row), row.get("folder")) for row in rows]
 
 
 def folder_colours(rows, key):
