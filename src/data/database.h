@@ -6,7 +6,7 @@
 #include "data/category_table.h"
 #include "data/question.h"
 
-// The category catalogue over the category table and the one question bank. CategoryEntity numbers
+// The category catalogue over the category table and the one question bank. Category numbers
 // run 1..CategoryCount().
 class Database {
 public:
