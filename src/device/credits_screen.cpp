@@ -1,7 +1,7 @@
 #include "device/credits_screen.h"
 
-#include "quiz/sound_manager.h"
-#include "screens/ui_manager.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 
 void CreditsScreen::OnClick_Back()
 {

@@ -1,11 +1,11 @@
 #include "device/setting.h"
 
+#include "game/cloud_save.h"
+#include "game/game_config.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/services/service_locator.h"
-#include "quiz/sound_manager.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
-#include "startup/game_config.h"
 
 std::string Setting::ShareText()
 {

@@ -1,8 +1,8 @@
 #include "economy/shop.h"
 
-#include "quiz/sound_manager.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 
 void Shop::OnHidden() { CloudSave::PostAllData(); }
 

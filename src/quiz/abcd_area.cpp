@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "data/database_entity.h"
 #include "data/database.h"
+#include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random_source.h"
 #include "platform/engine/scene.h"
 #include "platform/services/service_locator.h"
 #include "platform/ui/text.h"
 #include "quiz/play_area.h"
-#include "quiz/sound_manager.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 #include "startup/director.h"
 
 engine::Action<> AbcdArea::SetLevelDetail;

@@ -1,16 +1,16 @@
 #include "quiz/play_area.h"
 
-#include "device/show_toast.h"
+#include "game/show_toast.h"
 
 #include "data/database.h"
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/ui_manager.h"
 #include "platform/engine/scene.h"
 #include "quiz/abcd_area.h"
 #include "quiz/ans_que_area.h"
 #include "quiz/question_area.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 
 PlayArea* PlayArea::Instance = nullptr;
 int PlayArea::whichQuestion = 0;

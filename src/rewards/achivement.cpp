@@ -3,11 +3,11 @@
 #include <string>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/ui/button.h"
-#include "quiz/sound_manager.h"
 #include "screens/level_screen.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 
 void Achivement::Awake()
 {

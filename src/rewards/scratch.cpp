@@ -4,15 +4,15 @@
 #include <stdexcept>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/pointer.h"
 #include "platform/engine/random_source.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
-#include "quiz/sound_manager.h"
 #include "rewards/coin_animation.h"
-#include "screens/ui_manager.h"
 #include "screens/wallet_texts.h"
-#include "startup/cloud_save.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "data/database.h"
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/vertical_layout_group.h"
 #include "rewards/achivement.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
 #include "screens/level_screen.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include "ads/banner_ad_service.h"
 #include "ads/house_ad_network.h"
 #include "ads/house_ad_panel.h"
-#include "startup/game_config.h"
 #include "ads/video_ad_service.h"
+#include "game/back_control.h"
+#include "game/game_config.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
@@ -10,7 +11,6 @@
 #include "rewards/coin_animation.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
-#include "screens/back_control.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "device/credits_screen.h"
 #include "device/safe_area.h"
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
 #include "screens/paged_list.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "scene/energy_screen_layout.h"
 
 #include "economy/energy_screen.h"
+#include "game/back_control.h"
+#include "game/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "quiz/sound_manager.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "data/database.h"
+#include "game/back_control.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/text.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
-#include "screens/back_control.h"
 #include "screens/level_screen.h"
 
 namespace {

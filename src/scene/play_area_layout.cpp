@@ -1,5 +1,6 @@
 #include "scene/play_area_layout.h"
 
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -11,7 +12,6 @@
 #include "quiz/play_area.h"
 #include "quiz/question_area.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
 
 namespace {
 

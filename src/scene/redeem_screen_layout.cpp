@@ -4,16 +4,16 @@
 
 #include "device/safe_area.h"
 #include "economy/redeem_screen.h"
+#include "game/back_control.h"
+#include "game/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/vertical_layout_group.h"
-#include "quiz/sound_manager.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
 
 namespace {
 

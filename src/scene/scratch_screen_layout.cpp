@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/ui/box_collider_2d.h"
 #include "platform/ui/button.h"
 #include "platform/ui/circle_collider_2d.h"
@@ -18,7 +19,6 @@
 #include "rewards/scratch_cover.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
-#include "screens/back_control.h"
 
 namespace {
 

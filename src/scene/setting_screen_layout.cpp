@@ -2,12 +2,12 @@
 
 #include "device/safe_area.h"
 #include "device/setting.h"
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "device/safe_area.h"
 #include "economy/redeem_screen.h"
 #include "economy/shop.h"
+#include "game/back_control.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "quiz/sound_manager.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
-#include "screens/ui_manager.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scene/style.h"
 #include "scene/wallet_bar.h"
-#include "screens/back_control.h"
 #include "screens/paged_list.h"
 #include "screens/pulse_animation.h"
 #include "screens/sub_level_panel.h"

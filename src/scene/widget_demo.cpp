@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/back_control.h"
+#include "game/ui_manager.h"
+#include "platform/services/toast.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -12,10 +15,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/texture.h"
 #include "platform/ui/vertical_layout_group.h"
-#include "platform/services/toast.h"
 #include "scene/style.h"
-#include "screens/back_control.h"
-#include "screens/ui_manager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "screens/level_screen.h"
 
 #include "data/database.h"
-#include "quiz/sound_manager.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
 #include "screens/wallet_texts.h"
-#include "startup/cloud_save.h"
 
 void LevelScreen::OnShown()
 {

@@ -4,11 +4,11 @@
 
 #include "data/database.h"
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
 #include "platform/ui/button.h"
 #include "screens/level_screen.h"
 #include "screens/pulse_animation.h"
 #include "screens/sub_level_screen.h"
-#include "startup/cloud_save.h"
 
 void SubLevelPanel::Awake()
 {

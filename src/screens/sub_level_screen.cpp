@@ -3,13 +3,13 @@
 #include <string>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
-#include "quiz/sound_manager.h"
 #include "screens/sub_level_panel.h"
-#include "screens/ui_manager.h"
 #include "screens/wallet_texts.h"
-#include "startup/cloud_save.h"
 
 int SubLevelScreen::selectMainLevel = 0;
 int SubLevelScreen::selectSubLevel = 0;

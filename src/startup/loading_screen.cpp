@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "economy/timer.h"
+#include "game/cloud_save.h"
+#include "game/timer.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 #include "startup/internet_check.h"
 
 void LoadingScreen::Start() { StartCoroutine(StartDownload()); }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/ui/text.h"
 #include "screens/level_screen.h"
-#include "screens/ui_manager.h"
 #include "test_game.h"
 
 namespace {

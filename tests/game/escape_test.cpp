@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/database_entity.h"
-#include "screens/ui_manager.h"
+#include "game/ui_manager.h"
 #include "screens_helpers.h"
 
 namespace {

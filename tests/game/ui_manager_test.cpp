@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/headless_platform.h"
-#include "screens/ui_manager.h"
 #include "screens_helpers.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "game/ui_manager.h"
 #include "platform/ui/event_system.h"
 #include "scene/widget_demo.h"
-#include "screens/ui_manager.h"
 #include "sdl_offscreen_fixture.h"
 
 namespace {

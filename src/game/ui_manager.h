@@ -42,9 +42,10 @@ public:
     // Same as Interstitial; there for a button binding.
     void AltInterstitial();
 
-    // Animated moves: wait, then switch. The wait runs on `from`, the screen whose control
-    // asked, so hiding that screen before the wait is over cancels the move.
-    // Hides from's screen, then shows target. The wait is read now.
+    // Animated moves wait, then switch. The wait is read at the call and runs on `from`, the
+    // screen whose control asked, so hiding that screen before it is over cancels the move.
+
+    // Hides from's screen, then shows target.
     void Open(engine::Behaviour& from, engine::Node& target, float wait = animDuration);
     // Shows target over from's screen, which stays shown.
     void Overlay(engine::Behaviour& from, engine::Node& target);

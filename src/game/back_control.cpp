@@ -1,6 +1,6 @@
-#include "screens/back_control.h"
+#include "game/back_control.h"
 
-#include "screens/ui_manager.h"
+#include "game/ui_manager.h"
 
 void BackControl::Awake()
 {

@@ -1,4 +1,4 @@
-#include "screens/ui_manager.h"
+#include "game/ui_manager.h"
 
 #include <algorithm>
 
