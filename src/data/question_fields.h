@@ -5,7 +5,7 @@
 #include "data/question.h"
 #include "data/record/field.h"
 
-// The JSON keys of the question bank and of its three kinds of question.
+// The JSON keys of the question bank's three kinds of question; the category table names its lists.
 
 template <>
 struct FieldTable<QuestionEntity> {
@@ -39,26 +39,5 @@ struct FieldTable<QueAnsEntity> {
         Field("Answer4", &QueAnsEntity::Answer4),
         Field("CorrectAns", &QueAnsEntity::CorrectAns),
         Field("Question", &QueAnsEntity::Question),
-    };
-};
-
-template <>
-struct FieldTable<Question> {
-    static constexpr std::tuple fields{
-        Field("PlantQuestion", &Question::PlantQuestion),
-        Field("MuseumQuestion", &Question::MuseumQuestion),
-        Field("IndianHistoryQuestion", &Question::IndianHistoryQuestion),
-        Field("FoodQuestion", &Question::FoodQuestion),
-        Field("FlagQuestion", &Question::FlagQuestion),
-        Field("FruitAndWordsQuestion", &Question::FruitAndWordsQuestion),
-        Field("LogoQuestion", &Question::LogoQuestion),
-        Field("WorldDiscoveryQuestion", &Question::WorldDiscoveryQuestion),
-        Field("ActivityQuestion", &Question::ActivityQuestion),
-        Field("AnimalAndWorldQuestion", &Question::AnimalAndWorldQuestion),
-        Field("GeneralKnowledgeQuestion", &Question::GeneralKnowledgeQuestion),
-        Field("PicsAndWorldQuestion", &Question::PicsAndWorldQuestion),
-        Field("ScienceQuestion", &Question::ScienceQuestion),
-        Field("SoccerQuestion", &Question::SoccerQuestion),
-        Field("SportsQuestion", &Question::SportsQuestion),
     };
 };

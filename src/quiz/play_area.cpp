@@ -2,6 +2,7 @@
 
 #include "game/show_toast.h"
 
+#include "data/database.h"
 #include "data/database_entity.h"
 #include "game/cloud_save.h"
 #include "game/ui_manager.h"
@@ -127,13 +128,8 @@ void PlayArea::OnClick_Back()
 
 PlayArea::QuizStyle PlayArea::StyleOf(int category)
 {
-    static constexpr QuizStyle kStyles[] = {
-        QuizStyle::Picture,  QuizStyle::Spelling, QuizStyle::Spelling, QuizStyle::Picture, QuizStyle::Spelling,
-        QuizStyle::Text,     QuizStyle::Picture,  QuizStyle::Picture,  QuizStyle::Picture, QuizStyle::Picture,
-        QuizStyle::Text,     QuizStyle::Text,     QuizStyle::Text,     QuizStyle::Picture, QuizStyle::Spelling,
-    };
-    if (category < 1 || category > 15) return QuizStyle::None;
-    return kStyles[category - 1];
+    const CategoryEntity* entry = Database::CategoryOf(category);
+    return entry == nullptr ? QuizStyle::None : entry->style;
 }
 
 void PlayArea::SubscribeLevelDetail(QuizStyle style)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/database.h"
 #include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -53,7 +54,7 @@ void Group(engine::Node& list, int number)
     row.rect.Stretch();
     for (int tier = 0; tier < Achivement::TierCount; ++tier) Medal(row, tier);
 
-    Style::Picture(row, "Picture", "ui/SubLevelScreen/" + std::to_string(number) + ".png")
+    Style::Picture(row, "Picture", Database::CategoryOf(number)->tile)
         .rect.Place({0, 0.5f}, {14, 0}, {72, 72});
     engine::Node& name = Style::Label(row, "Name", LevelScreen::DisplayName(number), Style::kSmallSize,
                                       Style::kTextDark);
@@ -98,7 +99,7 @@ void AchiveScreenLayout::Build(engine::Node& screen)
     auto& rows = list.Add<ui::VerticalLayoutGroup>();
     rows.spacing = 7;
     rows.shrinkToFit = true;
-    for (int number = 1; number <= LevelScreen::CategoryCount; ++number) Group(list, number);
+    for (int number = 1; number <= LevelScreen::CategoryCount(); ++number) Group(list, number);
     achivement.list = &list;
 
     PopUp(screen, achivement);

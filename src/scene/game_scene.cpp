@@ -52,10 +52,14 @@ engine::Node& Screen(engine::Node& root, const char* name, bool shown, BuildLayo
 void GameScene::Build(engine::Scene& scene, const PlayerData& data)
 {
     engine::Node& root = scene.Root();
-    // The store's Init lays the levels out over the bank, so the bank comes first; the
-    // start-up director later points the catalogue at its own copy.
+    // The store's Init lays the levels out over the bank, so the table and the bank come
+    // first; the start-up director later points the catalogue at its own copy of the bank.
+    Database::SetCategoryTable(&data.categories);
     Database::SetQuestionBank(&data.questionBank);
-    scene.AddTeardown([] { Database::SetQuestionBank(nullptr); });
+    scene.AddTeardown([] {
+        Database::SetQuestionBank(nullptr);
+        Database::SetCategoryTable(nullptr);
+    });
     engine::Node& services = root.AddChild("Services");
     services.Add<PlayerStore>(data.defaultRecord, data.redeemSettings);
     scene.AddTeardown(AdService::Clear);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/database.h"
 #include "game/back_control.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
@@ -36,7 +37,7 @@ void CategoryTile(engine::Node& grid, LevelScreen& screen, int number)
 {
     constexpr float nameSize = 30;
     engine::Node& tile = Card(grid, std::to_string(number));
-    Style::Picture(tile, "Picture", "ui/SubLevelScreen/" + std::to_string(number) + ".png")
+    Style::Picture(tile, "Picture", Database::CategoryOf(number)->tile)
         .rect.Stretch(40, 12, 40, 86);
     engine::Node& name = Style::Label(tile, "Name", LevelScreen::DisplayName(number), nameSize, Style::kTextDark);
     name.rect.StretchWidth(1, -6, 80, 8, 8);
@@ -86,7 +87,7 @@ void LevelScreenLayout::Build(engine::Node& screen)
     cells.cellSize = {310, 250};
     cells.cellSpacing = {30, 20};
     cells.shrinkRowsToFit = true;
-    for (int number = 1; number <= LevelScreen::CategoryCount; ++number) CategoryTile(grid, level, number);
+    for (int number = 1; number <= LevelScreen::CategoryCount(); ++number) CategoryTile(grid, level, number);
 
     SideTile(screen, 0, "Shop", "ui/shop.png", "Shop").AddListener([&level] { level.OnClick_Shop(); });
     SideTile(screen, 1, "Scratch", "ui/scratch_card.png", "Scratch").AddListener([&level] { level.OnClick_Scratch(); });

@@ -68,8 +68,10 @@ void LevelScreen::OnClick_Back()
     SoundManager::Play_ButtonClick();
 }
 
+int LevelScreen::CategoryCount() { return Database::CategoryCount(); }
+
 std::string LevelScreen::DisplayName(int number)
 {
-    if (number == CategoryCount) return "Activity";
-    return Database::GetName(number);
+    const CategoryEntity* category = Database::CategoryOf(number);
+    return category == nullptr ? "" : category->label;
 }
