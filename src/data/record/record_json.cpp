@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "data/record/read_fields.h"
@@ -64,15 +65,14 @@ void AppendValue(std::string& out, const std::optional<Value>& value) {
 // Every key of the table is written, in its order.
 template <HasFieldTable Record>
 void AppendValue(std::string& out, const Record& record) {
+    static_assert(std::tuple_size_v<decltype(FieldTable<Record>::fields)> > 0, "the last comma becomes the brace");
     out += '{';
-    bool first = true;
     ForEachField<Record>([&](const auto& field) {
-        if (!first) out += ',';
-        first = false;
         out += field.Written();
         AppendValue(out, record.*field.member);
+        out += ',';
     });
-    out += '}';
+    out.back() = '}'; // over the last comma
 }
 
 } // namespace
