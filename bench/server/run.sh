@@ -211,7 +211,8 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 "${pg_as[@]}" "$PG_BIN/initdb" -D "$work/pg/data" -U postgres --auth=trust -E UTF8 --locale=C >"$work/pg/initdb.log" 2>&1
 "${pg_as[@]}" "$PG_BIN/pg_ctl" -D "$work/pg/data" -l "$work/pg/server.log" -w -o "-c listen_addresses=127.0.0.1 \
-  -p $pg_port -c unix_socket_directories=$work/pg -c synchronous_commit=off -c max_connections=200" start >/dev/null
+  -p $pg_port -c unix_socket_directories=$work/pg -c synchronous_commit=off -c max_connections=200" start >/dev/null \
+  || { cat "$work/pg/server.log" >&2; exit 1; }
 pg_stop() { "${pg_as[@]}" "$PG_BIN/pg_ctl" -D "$work/pg/data" -m fast stop >/dev/null 2>&1 || true; }
 pg_url="postgresql://postgres@127.0.0.1:$pg_port/postgres"
 

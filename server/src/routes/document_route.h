@@ -30,7 +30,8 @@ public:
 private:
     // The answer when the request is refused before the store is asked.
     std::optional<Response> Refusal(const Request& request, std::string_view file_name);
-    Response Get(const Request& request, std::string_view id);
+    static Response GetAnswer(const Request& request, const Status& status, std::string document,
+                              std::int64_t last_entry);
     void Put(const Request& request, std::string_view id, Responder respond);
 
     Store& store_;
