@@ -37,6 +37,7 @@ public:
                           std::optional<std::int64_t> seen, LedgerCatchUp* out) override;
     void PutAfterLedgerAsync(std::string id, std::string document, double doller, std::optional<std::int64_t> seen,
                              LedgerPutDone done) override;
+    bool QueuesDocumentCalls() const override { return true; }
     Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) override;
     Status ListLedger(std::string_view id, std::vector<LedgerEntry>* out) override;
     Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;

@@ -75,6 +75,9 @@ public:
         Status status = PutAfterLedger(id, document, doller, seen, &catch_up);
         done(status, catch_up);
     }
+    // Whether the Async document calls (GetWithLedgerAsync, PutAsync, PutAfterLedgerAsync) only
+    // queue their work and return at once, so that a connection's own thread may make them.
+    virtual bool QueuesDocumentCalls() const { return false; }
     // The device's last entry and the sum of the amounts of its entries after `seen`.
     virtual Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) = 0;
     // The device's entries, oldest first; every device's when `id` is empty.
