@@ -252,8 +252,9 @@ many_picture_out=$(many "http://127.0.0.1:$server_port$picture")
 # --- the PostgreSQL store, then two instances of it behind nginx ---
 pg_port_a=$(free_port)
 start_server "$pg_port_a" pg_a --data-dir "$work/data-a" --store postgres --postgres "$pg_url"
-pg_get=$(rps_of "$(wrk_run -s "$work/get.lua" "http://127.0.0.1:$pg_port_a")")
+# PUTs first, as on SQLite, so the GETs read stored documents rather than answer "null".
 pg_put=$(rps_of "$(wrk_run -s "$work/put.lua" "http://127.0.0.1:$pg_port_a")")
+pg_get=$(rps_of "$(wrk_run -s "$work/get.lua" "http://127.0.0.1:$pg_port_a")")
 one_mixed=$(rps_of "$(wrk_run -s "$work/mixed.lua" "http://127.0.0.1:$pg_port_a")")
 pg_port_b=$(free_port)
 start_server "$pg_port_b" pg_b --data-dir "$work/data-b" --store postgres --postgres "$pg_url"

@@ -23,6 +23,11 @@ BoundValues Bind(const std::vector<std::string>& params) {
 PGconn* PostgresConnection::Connect(const std::string& url) {
     PGconn* conn = PQconnectdb(url.c_str());
     PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);  // "already exists, skipping"
+    if (PQstatus(conn) != CONNECTION_OK) return conn;
+    // The statements are the same few with other values: plan each once. Documents are
+    // compressed with the cheaper method where the server has it; a server without keeps its own.
+    PQclear(PQexec(conn, "SET plan_cache_mode = force_generic_plan"));
+    PQclear(PQexec(conn, "SET default_toast_compression = lz4"));
     return conn;
 }
 
