@@ -319,8 +319,12 @@ void PostgresStore::WorkLoop(PostgresConnection& db) {
     std::unique_lock lock(mutex_);
     while (true) {
         if (db.Broken()) ++drops_;
-        work_queued_.wait(lock, [this] { return closing_ || !calls_.empty() || !gets_.empty() || !puts_.empty(); });
-        if (calls_.empty() && gets_.empty() && puts_.empty()) return;
+        while (!closing_ && !HasWork()) {
+            ++idle_;
+            work_queued_.wait(lock);
+            --idle_;
+        }
+        if (!HasWork()) return;  // closing, and everything answered
         std::function<void(PostgresConnection&)> call;
         std::vector<PendingGet> gets;
         std::vector<PendingPut> puts;
@@ -336,7 +340,10 @@ void PostgresStore::WorkLoop(PostgresConnection& db) {
         }
         bool reopen = db.Broken() || drops_seen != drops_;
         drops_seen = drops_;
+        waking_ = false;
+        bool wake_another = HasWork() && WakeOne();
         lock.unlock();
+        if (wake_another) work_queued_.notify_one();
         if (reopen) db.Reopen();
         if (call) call(db);
         else if (!gets.empty()) AnswerGets(db, gets);
@@ -345,10 +352,19 @@ void PostgresStore::WorkLoop(PostgresConnection& db) {
     }
 }
 
+bool PostgresStore::HasWork() const { return !calls_.empty() || !gets_.empty() || !puts_.empty(); }
+
+bool PostgresStore::WakeOne() {
+    if (waking_ || idle_ == 0) return false;
+    waking_ = true;
+    return true;
+}
+
 template <typename Fn>
 Status PostgresStore::WithConnection(Fn&& fn) {
     std::promise<Status> answer;
     auto answered = answer.get_future();
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         calls_.push_back([&](PostgresConnection& db) {
@@ -358,25 +374,30 @@ Status PostgresStore::WithConnection(Fn&& fn) {
                 answer.set_exception(std::current_exception());
             }
         });
+        wake = WakeOne();
     }
-    work_queued_.notify_one();
+    if (wake) work_queued_.notify_one();
     return answered.get();
 }
 
 void PostgresStore::Queue(PendingGet get) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         gets_.push_back(std::move(get));
+        wake = WakeOne();
     }
-    work_queued_.notify_one();
+    if (wake) work_queued_.notify_one();
 }
 
 void PostgresStore::Queue(PendingPut put) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         puts_.push_back(std::move(put));
+        wake = WakeOne();
     }
-    work_queued_.notify_one();
+    if (wake) work_queued_.notify_one();
 }
 
 void PostgresStore::AnswerGets(PostgresConnection& db, std::vector<PendingGet>& batch) {

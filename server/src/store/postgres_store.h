@@ -68,6 +68,12 @@ private:
     void Queue(PendingGet get);
     void Queue(PendingPut put);
     void WorkLoop(PostgresConnection& db);
+    // With mutex_ held.
+    bool HasWork() const;
+    // With mutex_ held: whether to wake an idle connection's thread for what was just queued.
+    // One woken thread takes everything queued by the time it runs, so while one is on its
+    // way, further calls wake no other: the calls are taken together with fewer wake-ups.
+    bool WakeOne();
     // One answer per read, and one per write: a write that fails fails alone.
     static void AnswerGets(PostgresConnection& db, std::vector<PendingGet>& batch);
     static void CommitPuts(PostgresConnection& db, std::vector<PendingPut>& batch);
@@ -78,6 +84,8 @@ private:
     std::vector<PendingGet> gets_;
     std::vector<PendingPut> puts_;
     bool closing_ = false;
+    int idle_ = 0;         // connection threads waiting for work
+    bool waking_ = false;  // one of them has been woken and has not yet taken the work
     // Counts the times a connection was found dropped: the others are then reopened before
     // their next use too, since whatever dropped one (a restart) has most likely dropped all.
     std::uint64_t drops_ = 0;
