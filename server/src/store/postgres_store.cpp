@@ -119,7 +119,8 @@ Status ReadCatchUp(PostgresConnection& db, const std::string& id, std::int64_t s
 }
 
 // Appends to the balance history unless the last balance there is the same (within a float's
-// noise), in the caller's transaction: every change of a stored `Doller` comes through here.
+// noise), in the caller's transaction: every change the server makes to a stored `Doller` comes
+// through here, and saves follow the same rule in PlanSaves.
 Status AppendBalance(PostgresConnection& db, std::string_view device, double doller, std::string_view source) {
     return db.Query("INSERT INTO balance_history (android_id, at, doller, source) "
                     "SELECT $1::text, $2::bigint, $3::double precision, $4::text WHERE NOT EXISTS (SELECT 1 FROM "
