@@ -5,12 +5,12 @@
 #include <string>
 
 #include "data/player_data.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/headless_platform.h"
 #include "scene/game_scene.h"
-#include "screens/ui_manager.h"
 
 // The real game scene on the headless backend with the shipped data, past the loading screen.
 // `adjust` may change the data before the scene is built.

@@ -6,7 +6,7 @@
 
 #include "bench_game.h"
 #include "data/database_entity.h"
-#include "economy/timer.h"
+#include "game/timer.h"
 #include "screens/sub_level_screen.h"
 
 namespace {

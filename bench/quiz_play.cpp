@@ -17,7 +17,7 @@ constexpr int kGeneralKnowledge = 5; // text quiz
 struct Game : BenchGame {
     explicit Game(int category)
         : BenchGame([](PlayerData& data) {
-              data.questionBank.AnimalAndWorldQuestion = {{1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "alphabet"}};
+              data.questionBank.spellingLists["AnimalAndWorldQuestion"] = {{1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "alphabet"}};
           })
     {
         SubLevelScreen::selectMainLevel = category;

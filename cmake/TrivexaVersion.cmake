@@ -1,4 +1,4 @@
-# trivexa_version: links the header "trivexa/version.h" (kVersion, kGitDescribe) to a target.
+# trivexa_version: links the header "trivexa/version.h" (kVersion, kGitDescribe, VersionText) to a target.
 set(TRIVEXA_VERSION_HEADER ${PROJECT_BINARY_DIR}/generated/trivexa/version.h)
 add_custom_target(trivexa_version_header
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}

@@ -11,18 +11,5 @@ if(GIT_FOUND AND EXISTS "${SOURCE_DIR}/.git")
     set(describe "")
   endif()
 endif()
-set(text "// Written by cmake/WriteVersion.cmake.
-#pragma once
-
-namespace trivexa {
-inline constexpr const char* kVersion = \"${VERSION}\";
-// Empty when not built from a git checkout.
-inline constexpr const char* kGitDescribe = \"${describe}\";
-} // namespace trivexa
-")
-if(EXISTS "${OUTPUT}")
-  file(READ "${OUTPUT}" old)
-endif()
-if(NOT old STREQUAL text)
-  file(WRITE "${OUTPUT}" "${text}")
-endif()
+# configure_file leaves the file alone when its text is the same.
+configure_file("${SOURCE_DIR}/cmake/version.h.in" "${OUTPUT}" @ONLY)

@@ -1,6 +1,7 @@
-// Brings the shipped default record's per-category progress in step with the shipped
-// question bank: loads both, rebuilds the progress with the store's Init and writes the
-// record back. Every other value of the record is kept.
+// Brings the shipped default record's categories and per-category progress in step with the
+// shipped category table and question bank: loads them, rebuilds the progress with the store's
+// Init (which also counts in a category new to the table) and writes the record back. Every
+// other value of the record is kept.
 //
 //   trivexa-make-default-record [--assets DIR]
 
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "data/category_table.h"
 #include "data/database.h"
 #include "data/database_entity.h"
 #include "data/player_data.h"
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
+    CategoryTable categories;
+    if (!CategoryTable::Load(assets / PlayerData::CategoriesFile, categories, error)) return Fail(error);
     Question bank;
-    if (!Question::Load(assets / PlayerData::QuestionBankFile, bank, error)) return Fail(error);
+    if (!Question::Load(assets / PlayerData::QuestionBankFile, categories, bank, error)) return Fail(error);
     const std::filesystem::path recordFile = assets / PlayerData::DefaultRecordFile;
     DBEntity record;
     if (!PlayerData::LoadDefaultRecord(recordFile, record, error)) return Fail(error);
@@ -45,6 +49,7 @@ int main(int argc, char** argv) {
     // A new player has no progress: the levels are built afresh, so a list that shrank
     // loses its surplus levels here (Init itself only ever appends).
     record.NoOfSubLevel.clear();
+    Database::SetCategoryTable(&categories);
     Database::SetQuestionBank(&bank);
     DatabaseEntity store(std::move(record), RedeemEntity{});
     try {

@@ -21,12 +21,6 @@ namespace {
 constexpr int kRunFailure = 1;
 constexpr int kUsageError = 2;
 
-std::string VersionText() {
-    std::string text = std::string("trivexa-server ") + trivexa::kVersion;
-    if (*trivexa::kGitDescribe) text += std::string(" (") + trivexa::kGitDescribe + ")";
-    return text;
-}
-
 // Blocked in every thread so that only the main thread's sigwait sees them.
 sigset_t StopSignals() {
     sigset_t signals;
@@ -59,7 +53,7 @@ int Serve(const ServerSettings& settings) {
 
 int main(int argc, char** argv) {
     CLI::App app{"trivexa-server: player documents, question pictures and gift-card redemptions for Trivexa"};
-    app.set_version_flag("--version", VersionText());
+    app.set_version_flag("--version", trivexa::VersionText("trivexa-server"));
     SettingsLoader loader(app);
     AdminCommand admin(app);
     try {

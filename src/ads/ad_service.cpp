@@ -4,11 +4,11 @@
 
 #include "ads/ad_loading_overlay.h"
 #include "ads/video_ad_service.h"
-#include "device/show_toast.h"
+#include "game/game_config.h"
+#include "game/show_toast.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "rewards/chest.h"
-#include "startup/game_config.h"
 
 using engine::Log;
 

@@ -4,7 +4,7 @@
 #include "ads/banner_ad_service.h"
 #include "ads/interstitial_ad_slot.h"
 #include "ads/reward_ad_slot.h"
-#include "startup/game_config.h"
+#include "game/game_config.h"
 
 void AdsManager::Start()
 {

@@ -1,10 +1,10 @@
 #include "ads/house_ad_panel.h"
 
+#include "game/sound_manager.h"
 #include "platform/engine/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "quiz/sound_manager.h"
 
 bool HouseAdPanel::IsBusy() const { return node().ActiveSelf(); }
 

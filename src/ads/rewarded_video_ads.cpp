@@ -1,7 +1,7 @@
 #include "ads/rewarded_video_ads.h"
 
+#include "game/game_config.h"
 #include "platform/engine/scene.h"
-#include "startup/game_config.h"
 
 void RewardedVideoAds::Start()
 {

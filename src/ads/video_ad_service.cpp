@@ -1,9 +1,9 @@
 #include "ads/video_ad_service.h"
 
 #include "ads/ad_loading_overlay.h"
+#include "game/game_config.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
-#include "startup/game_config.h"
 
 using engine::Log;
 

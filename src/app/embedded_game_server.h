@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/settings.h"
-#include "startup/game_config.h"
+#include "game/game_config.h"
 #include "trivexa/embedded_server.h"
 
 namespace app {

@@ -1,15 +1,13 @@
 #include "app/game_session.h"
 
-#include <SDL.h>
-
 #include <iostream>
 
-#include "app/back_key.h"
 #include "app/frame_driver.h"
 #include "app/script_runner.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
-#include "quiz/keyboard_play.h"
 #include "platform/services/service_locator.h"
+#include "quiz/keyboard_play.h"
 #include "scene/game_scene.h"
 #include "scene/widget_demo.h"
 
@@ -62,7 +60,9 @@ GameSession::GameSession(const Settings& settings, const PlayerData& data, Deskt
         GameScene::Build(scene_, data);
     }
     scene_.Load();
-    backend_.input.onBack.Subscribe([this] { BackKey::Press(scene_); });
+    backend_.input.onBack.Subscribe([] {
+        if (UIManager::Instance) UIManager::Instance->Back();
+    });
     backend_.input.onKey.Subscribe([this](const std::string& key) { PressKey(key); });
 }
 
@@ -104,7 +104,7 @@ void GameSession::PressKey(const std::string& key)
     engine::Node* playArea = scene_.Root().Find("PlayArea");
     if (!playArea || !playArea->IsShown()) return;
     if (auto* keys = playArea->Get<KeyboardPlay>()) {
-        bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
+        bool ctrl = backend_.input.Modifiers().ctrl;
         keys->OnKey(ctrl ? "Ctrl+" + key : key);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -67,6 +68,19 @@ engine::Node* ButtonShowing(engine::Node& node, const std::string& text)
     return nullptr;
 }
 
+int CountWords(const std::string& text)
+{
+    std::istringstream in(text);
+    int words = 0;
+    for (std::string word; in >> word;) ++words;
+    return words;
+}
+
+std::string Usage(const std::string& verb, const std::string& arguments)
+{
+    return arguments.empty() ? verb : verb + " " + arguments;
+}
+
 bool ParseSeconds(const std::string& text, double& seconds)
 {
     std::istringstream in(text);
@@ -116,49 +130,96 @@ int ScriptRunner::Run(const std::vector<std::string>& lines, std::string& error)
     return 0;
 }
 
+// A step: its verb, the arguments it takes as the README shows them, how many words of them it
+// needs at the least, and what it does with the rest of its line.
+struct ScriptRunner::Verb {
+    const char* name;
+    const char* arguments;
+    int words;
+    std::string (*run)(ScriptRunner& runner, std::string rest);
+};
+
+const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs()
+{
+    static const std::vector<Verb> verbs = {
+        {"tap", "PATH", 1, [](ScriptRunner& r, std::string rest) { return r.Tap(Trim(rest)); }},
+        {"tap-text", "PATH TEXT", 2,
+         [](ScriptRunner& r, std::string rest) {
+             std::string path = TakeWord(rest);
+             return r.TapText(path, Trim(rest));
+         }},
+        // Without a text it still focuses the field.
+        {"type", "PATH TEXT", 1,
+         [](ScriptRunner& r, std::string rest) {
+             std::string path = TakeWord(rest);
+             return r.Type(path, rest);
+         }},
+        {"wait", "SECONDS", 1,
+         [](ScriptRunner& r, std::string rest) {
+             double seconds = 0;
+             if (!ParseSeconds(Trim(rest), seconds)) return std::string("expected a number of seconds");
+             return r.Wait(seconds);
+         }},
+        {"wait-log", "TEXT SECONDS", 2,
+         [](ScriptRunner& r, std::string rest) {
+             std::string body = Trim(rest);
+             std::size_t cut = body.find_last_of(" \t");
+             double seconds = 0;
+             if (!ParseSeconds(body.substr(cut + 1), seconds)) return std::string("expected a number of seconds");
+             return r.WaitLog(Trim(body.substr(0, cut)), seconds);
+         }},
+        // Lets a test's shell say when something outside the game has happened.
+        {"wait-file", "FILE SECONDS", 2,
+         [](ScriptRunner& r, std::string rest) {
+             std::string path = TakeWord(rest);
+             double seconds = 0;
+             if (!ParseSeconds(Trim(rest), seconds)) return std::string("expected a number of seconds");
+             return r.WaitFile(path, seconds);
+         }},
+        {"expect-shown", "PATH", 1, [](ScriptRunner& r, std::string rest) { return r.ExpectShown(Trim(rest)); }},
+        {"expect-hidden", "PATH", 1, [](ScriptRunner& r, std::string rest) { return r.ExpectHidden(Trim(rest)); }},
+        // Without a text it expects an empty one.
+        {"expect-text", "PATH TEXT", 1,
+         [](ScriptRunner& r, std::string rest) {
+             std::string path = TakeWord(rest);
+             return r.ExpectText(path, Trim(rest));
+         }},
+        {"drag", "PATH X1 Y1 X2 Y2 SECONDS", 6, [](ScriptRunner& r, std::string rest) { return r.Drag(rest); }},
+        {"expect-apart", "PATH1 PATH2", 2,
+         [](ScriptRunner& r, std::string rest) {
+             std::string first = TakeWord(rest);
+             return r.ExpectApart(first, Trim(rest));
+         }},
+        {"screenshot", "FILE", 1,
+         [](ScriptRunner& r, std::string rest) {
+             std::string error;
+             return r.driver_.Screenshot(Trim(rest), error) ? std::string{} : error;
+         }},
+        {"dump-record", "FILE", 1, [](ScriptRunner& r, std::string rest) { return r.DumpRecord(Trim(rest)); }},
+        {"quit", "", 0,
+         [](ScriptRunner& r, std::string) {
+             r.quit_ = true;
+             return std::string{};
+         }},
+    };
+    return verbs;
+}
+
+std::vector<std::string> ScriptRunner::StepUsages()
+{
+    std::vector<std::string> usages;
+    for (const Verb& verb : Verbs()) usages.push_back(Usage(verb.name, verb.arguments));
+    return usages;
+}
+
 std::string ScriptRunner::RunStep(const std::string& line)
 {
     std::string rest = line;
-    std::string verb = TakeWord(rest);
-    if (verb == "quit") {
-        quit_ = true;
-        return {};
-    }
-    if (verb == "tap") return Tap(Trim(rest));
-    if (verb == "tap-text") {
-        std::string path = TakeWord(rest);
-        return TapText(path, Trim(rest));
-    }
-    if (verb == "type") {
-        std::string path = TakeWord(rest);
-        return Type(path, rest);
-    }
-    if (verb == "wait" || verb == "wait-log") {
-        double seconds = 0;
-        std::string body = Trim(rest);
-        std::size_t cut = body.find_last_of(" \t");
-        std::string number = verb == "wait" ? body : (cut == std::string::npos ? "" : body.substr(cut + 1));
-        if (!ParseSeconds(number, seconds)) return "expected a number of seconds";
-        if (verb == "wait") return Wait(seconds);
-        return WaitLog(Trim(body.substr(0, cut)), seconds);
-    }
-    if (verb == "screenshot") {
-        std::string error;
-        return driver_.Screenshot(Trim(rest), error) ? std::string{} : error;
-    }
-    if (verb == "expect-shown") return ExpectShown(Trim(rest));
-    if (verb == "expect-hidden") return ExpectHidden(Trim(rest));
-    if (verb == "expect-text") {
-        std::string path = TakeWord(rest);
-        return ExpectText(path, Trim(rest));
-    }
-    if (verb == "dump-record") return DumpRecord(Trim(rest));
-    if (verb == "drag") return Drag(rest);
-    if (verb == "expect-apart") {
-        std::string first = TakeWord(rest);
-        return ExpectApart(first, Trim(rest));
-    }
-    return "unknown step '" + verb + "'";
+    const std::string name = TakeWord(rest);
+    auto verb = std::find_if(Verbs().begin(), Verbs().end(), [&name](const Verb& v) { return v.name == name; });
+    if (verb == Verbs().end()) return "unknown step '" + name + "'";
+    if (CountWords(rest) < verb->words) return "usage: " + Usage(verb->name, verb->arguments);
+    return verb->run(*this, rest);
 }
 
 std::string ScriptRunner::Tap(const std::string& path)
@@ -214,6 +275,18 @@ std::string ScriptRunner::WaitLog(const std::string& text, double seconds)
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!engine::Log::Contains(text)) {
         if (std::chrono::steady_clock::now() > deadline) return "no log line contained '" + text + "' in time";
+        if (!driver_.IsOpen()) return "the window was closed";
+        driver_.Step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return {};
+}
+
+std::string ScriptRunner::WaitFile(const std::string& path, double seconds)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!std::filesystem::exists(path)) {
+        if (std::chrono::steady_clock::now() > deadline) return "no file " + path + " in time";
         if (!driver_.IsOpen()) return "the window was closed";
         driver_.Step(kFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -4,7 +4,6 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/xdg/base_folder.h"
 #include "trivexa/version.h"
 
 namespace app {
@@ -122,16 +122,9 @@ void AddFlag(CLI::App& cli, const Field& field, Settings& settings)
                field.member);
 }
 
-std::string VersionText()
-{
-    std::string text = std::string("trivexa ") + trivexa::kVersion;
-    if (*trivexa::kGitDescribe) text += std::string(" (") + trivexa::kGitDescribe + ")";
-    return text;
-}
-
 void BuildCommandLine(CLI::App& cli, Settings& settings)
 {
-    cli.set_version_flag("--version", VersionText());
+    cli.set_version_flag("--version", trivexa::VersionText("trivexa"));
     cli.footer("Without --config, $XDG_CONFIG_HOME/trivexa/trivexa.toml (else ~/.config/trivexa/trivexa.toml) is read "
                "when it exists.\nExit status: 0 success, 1 failure at run time, 2 bad usage.");
     cli.add_option("--config", settings.configFile, "TOML settings file; flags override it")->type_name("FILE");
@@ -229,17 +222,9 @@ bool ApplyTomlFile(const std::string& path, Settings& settings, std::string& err
 // Where people keep a program's settings: $XDG_CONFIG_HOME (when absolute), else ~/.config.
 std::string UserConfigFile()
 {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    std::filesystem::path folder;
-    if (config && *config == '/') {
-        folder = config;
-    } else if (home && *home) {
-        folder = std::filesystem::path(home) / ".config";
-    } else {
-        return {};
-    }
-    std::filesystem::path file = folder / "trivexa" / "trivexa.toml";
+    std::string folder = xdg::BaseFolder::Find("XDG_CONFIG_HOME", ".config");
+    if (folder.empty()) return {};
+    std::filesystem::path file = std::filesystem::path(folder) / "trivexa" / "trivexa.toml";
     std::error_code missing;
     return std::filesystem::exists(file, missing) ? file.string() : std::string();
 }

@@ -110,8 +110,8 @@ std::string FileBytes(const std::filesystem::path& file)
 
 } // namespace
 
-BankValidator::BankValidator(std::filesystem::path pictureRoot)
-    : pictureRoot(std::move(pictureRoot))
+BankValidator::BankValidator(const CategoryTable& categories, std::filesystem::path pictureRoot)
+    : categories(categories), pictureRoot(std::move(pictureRoot))
 {
 }
 
@@ -141,22 +141,18 @@ std::vector<std::string> BankValidator::Check(const Question& bank) const
 {
     Problems problems;
     std::vector<PictureUse> uses;
-    CheckPictureList("PlantQuestion", "Plant", bank.PlantQuestion, uses, problems);
-    CheckPictureList("MuseumQuestion", "MUSEUM", bank.MuseumQuestion, uses, problems);
-    CheckPictureList("IndianHistoryQuestion", "IndianHistory", bank.IndianHistoryQuestion, uses, problems);
-    CheckPictureList("FoodQuestion", "Food", bank.FoodQuestion, uses, problems);
-    CheckPictureList("FlagQuestion", "Flag", bank.FlagQuestion, uses, problems);
-    CheckSpellingList("FruitAndWordsQuestion", "FruitAndWorld", bank.FruitAndWordsQuestion, uses, problems);
-    CheckPictureList("LogoQuestion", "Logo", bank.LogoQuestion, uses, problems);
-    CheckPictureList("WorldDiscoveryQuestion", "WorldDiscovery", bank.WorldDiscoveryQuestion, uses, problems);
-    CheckSpellingList("ActivityQuestion", "Acitivity", bank.ActivityQuestion, uses, problems);
-    CheckSpellingList("AnimalAndWorldQuestion", "AnimalAndWorld", bank.AnimalAndWorldQuestion, uses, problems);
-    CheckTextList("GeneralKnowledgeQuestion", bank.GeneralKnowledgeQuestion, problems);
-    // Pics and World has no folder of its own: its pictures lie in the Activity folder.
-    CheckSpellingList("PicsAndWorldQuestion", "Acitivity", bank.PicsAndWorldQuestion, uses, problems);
-    CheckTextList("ScienceQuestion", bank.ScienceQuestion, problems);
-    CheckTextList("SoccerQuestion", bank.SoccerQuestion, problems);
-    CheckTextList("SportsQuestion", bank.SportsQuestion, problems);
+    for (const CategoryEntity& category : categories.Categories()) {
+        switch (category.style) {
+        case QuizStyle::Picture:
+            CheckPictureList(category.bank, category.folder, bank.Pictures(category.bank), uses, problems);
+            break;
+        case QuizStyle::Spelling:
+            CheckSpellingList(category.bank, category.folder, bank.Spellings(category.bank), uses, problems);
+            break;
+        case QuizStyle::Text: CheckTextList(category.bank, bank.Texts(category.bank), problems); break;
+        case QuizStyle::None: break;
+        }
+    }
     CheckPicturesUsedOnce(uses, problems);
     return problems;
 }

@@ -4,17 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "data/category_table.h"
 #include "data/question.h"
 
 // Checks a question bank against what the quiz screens rely on and the rules every question
 // keeps: a right answer that is one of the four, four answers a player tells apart (not the
 // same but for case or accents), a text question that does not give its answer away,
 // spellable words, no empty texts, no repeated question, a picture file for every picture the
-// bank names, and no picture shown by two questions of any list.
+// bank names, and no picture shown by two questions of any list. Lists are checked in table order.
 class BankValidator {
 public:
-    // pictureRoot is the folder that holds the picture folders ("Logo", "Acitivity", ...).
-    explicit BankValidator(std::filesystem::path pictureRoot);
+    // The table names each list, its record type and its picture folder; pictureRoot is the
+    // folder that holds the picture folders ("Logo", "Acitivity", ...).
+    BankValidator(const CategoryTable& categories, std::filesystem::path pictureRoot);
 
     // One line per problem, naming the list and the question's place; empty for a sound bank.
     std::vector<std::string> Check(const Question& bank) const;
@@ -48,5 +50,6 @@ private:
     static std::string FileOf(const PictureUse& use);
     void CheckPicturesUsedOnce(const std::vector<PictureUse>& uses, std::vector<std::string>& problems) const;
 
+    const CategoryTable& categories;
     std::filesystem::path pictureRoot;
 };

@@ -1,12 +1,11 @@
 #include "data/database.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "data/database_entity.h"
-#include "data/question_name.h"
 
 const Question* Database::question_ = nullptr;
+const CategoryTable* Database::categories_ = nullptr;
 
 void Database::SetQuestionBank(const Question* bank) {
     question_ = bank;
@@ -16,38 +15,31 @@ const Question* Database::QuestionBank() {
     return question_;
 }
 
+void Database::SetCategoryTable(const CategoryTable* table) {
+    categories_ = table;
+}
+
+const CategoryTable* Database::Categories() {
+    return categories_;
+}
+
+const CategoryEntity* Database::CategoryOf(int num) {
+    return categories_ == nullptr ? nullptr : categories_->Find(num);
+}
+
+int Database::CategoryCount() {
+    return categories_ == nullptr ? 0 : categories_->Count();
+}
+
 std::string Database::GetName(int num) {
-    // Category 15 has no display name: its rows and medal texts show none.
-    static const std::array<const char*, 14> names = {
-        "Logo",    "Pics and World", "Animals and World", "Food",           "Fruit and World",
-        "General Knowledge", "Indian History", "Museum",   "National Flag", "Plant",
-        "Science", "Soccer",         "Sports",            "World Discovery",
-    };
-    if (num < 1 || num > static_cast<int>(names.size())) return "";
-    return names[num - 1];
+    const CategoryEntity* category = CategoryOf(num);
+    return category == nullptr ? "" : category->name;
 }
 
 int Database::GetNoOfQuestion(int num) {
-    if (question_ == nullptr) return 0;
-    const Question& bank = *question_;
-    switch (static_cast<QuestionName>(num)) {
-    case QuestionName::Logo: return static_cast<int>(bank.LogoQuestion.size());
-    case QuestionName::PicsAndWorld: return static_cast<int>(bank.PicsAndWorldQuestion.size());
-    case QuestionName::AnimalAndWorld: return static_cast<int>(bank.AnimalAndWorldQuestion.size());
-    case QuestionName::Food: return static_cast<int>(bank.FoodQuestion.size());
-    case QuestionName::FruitAndWorld: return static_cast<int>(bank.FruitAndWordsQuestion.size());
-    case QuestionName::GeneralKnowledge: return static_cast<int>(bank.GeneralKnowledgeQuestion.size());
-    case QuestionName::IndianHistory: return static_cast<int>(bank.IndianHistoryQuestion.size());
-    case QuestionName::Museum: return static_cast<int>(bank.MuseumQuestion.size());
-    case QuestionName::NationalFlag: return static_cast<int>(bank.FlagQuestion.size());
-    case QuestionName::Plant: return static_cast<int>(bank.PlantQuestion.size());
-    case QuestionName::Science: return static_cast<int>(bank.ScienceQuestion.size());
-    case QuestionName::Soccer: return static_cast<int>(bank.SoccerQuestion.size());
-    case QuestionName::Sports: return static_cast<int>(bank.SportsQuestion.size());
-    case QuestionName::WorldDiscovery: return static_cast<int>(bank.WorldDiscoveryQuestion.size());
-    case QuestionName::Activity: return static_cast<int>(bank.ActivityQuestion.size());
-    }
-    return 0;
+    const CategoryEntity* category = CategoryOf(num);
+    if (question_ == nullptr || category == nullptr) return 0;
+    return static_cast<int>(question_->Count(*category));
 }
 
 int Database::GetNoOfSubLevel(int num) {
@@ -68,12 +60,8 @@ int Database::GetNoOfSubLevel(int num) {
 }
 
 int Database::TotleNoOfQuestion() {
-    if (question_ == nullptr) return 0;
-    const Question& bank = *question_;
-    const std::size_t pictures = bank.ActivityQuestion.size() + bank.AnimalAndWorldQuestion.size() +
-                                 bank.FlagQuestion.size() + bank.FoodQuestion.size() +
-                                 bank.FruitAndWordsQuestion.size() + bank.IndianHistoryQuestion.size() +
-                                 bank.LogoQuestion.size() + bank.MuseumQuestion.size() +
-                                 bank.PlantQuestion.size() + bank.WorldDiscoveryQuestion.size();
+    if (question_ == nullptr || categories_ == nullptr) return 0;
+    std::size_t pictures = 0;
+    for (const CategoryEntity* category : categories_->Downloads()) pictures += question_->Count(*category);
     return static_cast<int>(pictures);
 }

@@ -24,6 +24,17 @@ int& AtOptional(std::optional<std::vector<int>>& list, int index, const char* wh
     return At(*list, index, what);
 }
 
+// Counts the record's categories up to `categories`, each new one without medals.
+void JoinCategories(DBEntity& record, int categories) {
+    record.TotleCategory = categories;
+    if (!record.achiveValue) return;
+    const std::size_t size = static_cast<std::size_t>(categories);
+    for (std::vector<int>* medals : {&record.achiveValue->bronzeAchive, &record.achiveValue->silverAchive,
+                                     &record.achiveValue->goldAchive}) {
+        if (medals->size() < size) medals->resize(size, 0);
+    }
+}
+
 } // namespace
 
 DatabaseEntity::DatabaseEntity(DBEntity defaultRecord, RedeemEntity redeem)
@@ -68,7 +79,9 @@ void DatabaseEntity::Init() {
         throw std::length_error("TotleCategory " + std::to_string(record.TotleCategory) + " is above " +
                                 std::to_string(MaxCategories));
     }
-    const int categories = std::max(record.TotleCategory, 0);
+    // A category added to the table after the record was saved joins it with no progress.
+    const int tableCategories = Database::CategoryCount();
+    const int categories = std::max({record.TotleCategory, tableCategories, 0});
     const int lastSize = levelQuestionList() - 1;
     std::vector<std::vector<int>> newLevels(static_cast<std::size_t>(categories));
     for (int c = 0; c < categories; ++c) {
@@ -78,6 +91,7 @@ void DatabaseEntity::Init() {
             newLevels[static_cast<std::size_t>(c)].push_back(levelQuestion(std::min(k, lastSize)));
         }
     }
+    if (tableCategories > record.TotleCategory) JoinCategories(record, tableCategories);
     if (record.NoOfSubLevel.size() < newLevels.size()) record.NoOfSubLevel.resize(newLevels.size());
     for (std::size_t c = 0; c < newLevels.size(); ++c) {
         SubLevelEntity& category = record.NoOfSubLevel[c];

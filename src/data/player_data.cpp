@@ -26,14 +26,18 @@ bool PlayerData::LoadRedeemSettings(const std::filesystem::path& file, RedeemEnt
 }
 
 bool PlayerData::Load(const std::filesystem::path& assetsDir, std::string& error) {
+    CategoryTable table;
     DBEntity record;
     RedeemEntity redeem;
     Question bank;
     std::vector<CreditEntry> creditList;
     if (!LoadDefaultRecord(assetsDir / DefaultRecordFile, record, error)) return false;
     if (!LoadRedeemSettings(assetsDir / RedeemSettingsFile, redeem, error)) return false;
-    if (!Question::Load(assetsDir / QuestionBankFile, bank, error)) return false;
+    // The table says which lists the bank holds.
+    if (!CategoryTable::Load(assetsDir / CategoriesFile, table, error)) return false;
+    if (!Question::Load(assetsDir / QuestionBankFile, table, bank, error)) return false;
     if (!Credits::Load(assetsDir / CreditsFile, creditList, error)) return false;
+    categories = std::move(table);
     defaultRecord = std::move(record);
     redeemSettings = std::move(redeem);
     questionBank = std::move(bank);

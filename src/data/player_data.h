@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/category_table.h"
 #include "data/credit_entry.h"
 #include "data/question.h"
 #include "data/record/db_entity.h"
@@ -16,6 +17,7 @@ public:
     static constexpr const char* RedeemSettingsFile = "redeem_settings.json";
     static constexpr const char* QuestionBankFile = "question_bank.json";
     static constexpr const char* CreditsFile = "credits.json";
+    static constexpr const char* CategoriesFile = "categories.json";
 
     // The assets folder of the source tree the program was built from.
     static std::filesystem::path SourceAssetsDir();
@@ -23,9 +25,10 @@ public:
     static bool LoadDefaultRecord(const std::filesystem::path& file, DBEntity& out, std::string& error);
     static bool LoadRedeemSettings(const std::filesystem::path& file, RedeemEntity& out, std::string& error);
 
-    // Loads all four files; on any failure returns false naming the file, members unchanged.
+    // Loads all five files; on any failure returns false naming the file, members unchanged.
     bool Load(const std::filesystem::path& assetsDir, std::string& error);
 
+    CategoryTable categories;
     DBEntity defaultRecord;
     RedeemEntity redeemSettings;
     Question questionBank;

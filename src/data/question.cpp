@@ -1,62 +1,66 @@
 #include "data/question.h"
 
-#include "data/record/json_field_error.h"
-#include "data/record/json_fields.h"
+#include "data/question_fields.h"
+#include "data/record/read_fields.h"
 #include "data/text_file.h"
 
 namespace {
 
-void ReadPicture(const JsonFields& fields, QuestionEntity& question) {
-    fields.Int("No", question.No);
-    fields.Text("Answer1", question.Answer1);
-    fields.Text("Answer2", question.Answer2);
-    fields.Text("Answer3", question.Answer3);
-    fields.Text("Answer4", question.Answer4);
-    fields.Text("CorrectAns", question.CorrectAns);
-    fields.Text("IMGName", question.IMGName);
+template <class Entity>
+using Lists = std::map<std::string, std::vector<Entity>, std::less<>>;
+
+// Every list the table names is in the bank, a missing one empty.
+template <class Entity>
+void ReadList(const JsonFields& fields, const std::string& name, Lists<Entity>& lists) {
+    fields.ObjectList(name.c_str(), lists[name], ReadFields<Entity>);
 }
 
-void ReadSpelling(const JsonFields& fields, AlphabateEntity& question) {
-    fields.Int("No", question.No);
-    fields.Text("Answer", question.Answer);
-    fields.Text("IMGName", question.IMGName);
+void ReadCategoryList(const JsonFields& fields, const CategoryEntity& category, Question& bank) {
+    switch (category.style) {
+    case QuizStyle::Picture: ReadList(fields, category.bank, bank.pictureLists); break;
+    case QuizStyle::Spelling: ReadList(fields, category.bank, bank.spellingLists); break;
+    case QuizStyle::Text: ReadList(fields, category.bank, bank.textLists); break;
+    case QuizStyle::None: break;
+    }
 }
 
-void ReadText(const JsonFields& fields, QueAnsEntity& question) {
-    fields.Int("No", question.No);
-    fields.Text("Answer1", question.Answer1);
-    fields.Text("Answer2", question.Answer2);
-    fields.Text("Answer3", question.Answer3);
-    fields.Text("Answer4", question.Answer4);
-    fields.Text("CorrectAns", question.CorrectAns);
-    fields.Text("Question", question.Question);
-}
-
-void ReadBank(const JsonFields& fields, Question& bank) {
-    fields.ObjectList("PlantQuestion", bank.PlantQuestion, ReadPicture);
-    fields.ObjectList("MuseumQuestion", bank.MuseumQuestion, ReadPicture);
-    fields.ObjectList("IndianHistoryQuestion", bank.IndianHistoryQuestion, ReadPicture);
-    fields.ObjectList("FoodQuestion", bank.FoodQuestion, ReadPicture);
-    fields.ObjectList("FlagQuestion", bank.FlagQuestion, ReadPicture);
-    fields.ObjectList("FruitAndWordsQuestion", bank.FruitAndWordsQuestion, ReadSpelling);
-    fields.ObjectList("LogoQuestion", bank.LogoQuestion, ReadPicture);
-    fields.ObjectList("WorldDiscoveryQuestion", bank.WorldDiscoveryQuestion, ReadPicture);
-    fields.ObjectList("ActivityQuestion", bank.ActivityQuestion, ReadSpelling);
-    fields.ObjectList("AnimalAndWorldQuestion", bank.AnimalAndWorldQuestion, ReadSpelling);
-    fields.ObjectList("GeneralKnowledgeQuestion", bank.GeneralKnowledgeQuestion, ReadText);
-    fields.ObjectList("PicsAndWorldQuestion", bank.PicsAndWorldQuestion, ReadSpelling);
-    fields.ObjectList("ScienceQuestion", bank.ScienceQuestion, ReadText);
-    fields.ObjectList("SoccerQuestion", bank.SoccerQuestion, ReadText);
-    fields.ObjectList("SportsQuestion", bank.SportsQuestion, ReadText);
+template <class Entity>
+const std::vector<Entity>& Named(const Lists<Entity>& lists, std::string_view name) {
+    static const std::vector<Entity> none;
+    auto found = lists.find(name);
+    return found == lists.end() ? none : found->second;
 }
 
 } // namespace
 
-bool Question::Read(std::string_view json, Question& out, std::string& error) {
+const std::vector<QuestionEntity>& Question::Pictures(std::string_view list) const {
+    return Named(pictureLists, list);
+}
+
+const std::vector<AlphabateEntity>& Question::Spellings(std::string_view list) const {
+    return Named(spellingLists, list);
+}
+
+const std::vector<QueAnsEntity>& Question::Texts(std::string_view list) const {
+    return Named(textLists, list);
+}
+
+std::size_t Question::Count(const CategoryEntity& category) const {
+    switch (category.style) {
+    case QuizStyle::Picture: return Pictures(category.bank).size();
+    case QuizStyle::Spelling: return Spellings(category.bank).size();
+    case QuizStyle::Text: return Texts(category.bank).size();
+    case QuizStyle::None: break;
+    }
+    return 0;
+}
+
+bool Question::Read(std::string_view json, const CategoryTable& categories, Question& out, std::string& error) {
     try {
         RecordJsonValue document = JsonFields::Parse(json, MaxBytes);
+        const JsonFields fields(document, "");
         Question bank;
-        ReadBank(JsonFields(document, ""), bank);
+        for (const CategoryEntity& category : categories.Categories()) ReadCategoryList(fields, category, bank);
         out = std::move(bank);
         return true;
     } catch (const JsonFieldError& refusal) {
@@ -65,10 +69,11 @@ bool Question::Read(std::string_view json, Question& out, std::string& error) {
     }
 }
 
-bool Question::Load(const std::filesystem::path& file, Question& out, std::string& error) {
+bool Question::Load(const std::filesystem::path& file, const CategoryTable& categories, Question& out,
+                    std::string& error) {
     std::string text;
     if (!TextFile::Read(file, text, error)) return false;
-    if (Read(text, out, error)) return true;
+    if (Read(text, categories, out, error)) return true;
     error = file.string() + ": " + error;
     return false;
 }

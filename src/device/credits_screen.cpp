@@ -1,11 +1,11 @@
 #include "device/credits_screen.h"
 
-#include "quiz/sound_manager.h"
-#include "screens/ui_manager.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 
 void CreditsScreen::OnClick_Back()
 {
-    StartCoroutine(Back());
+    UIManager::Instance->Close(*this);
     SoundManager::Play_ButtonClick();
 }
 
@@ -19,10 +19,4 @@ void CreditsScreen::OnClick_Next()
 {
     list->Turn(1);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine CreditsScreen::Back()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    node().Hide();
 }

@@ -13,6 +13,4 @@ public:
     void OnClick_Back();
     void OnClick_Previous();
     void OnClick_Next();
-
-    engine::Routine Back();
 };

@@ -11,7 +11,7 @@ void FullBleed::Fit()
     if (!parent) return;
     const engine::Rect around = parent->WorldRect();
     const engine::Rect display{0, 0, engine::Scene::kReferenceWidth, engine::Scene::kReferenceHeight};
-    ui::RectTransform& rect = node().rect;
+    engine::RectTransform& rect = node().rect;
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
     rect.pivot = {0, 0};

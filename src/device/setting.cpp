@@ -1,11 +1,11 @@
 #include "device/setting.h"
 
+#include "game/cloud_save.h"
+#include "game/game_config.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/services/service_locator.h"
-#include "quiz/sound_manager.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
-#include "startup/game_config.h"
 
 std::string Setting::ShareText()
 {
@@ -37,15 +37,16 @@ void Setting::OnClick_RateUs()
     SoundManager::Play_ButtonClick();
 }
 
+// The credits open above the settings, which stay shown beneath for when they close.
 void Setting::OnClick_Credits()
 {
-    StartCoroutine(Credits());
+    UIManager::Instance->Overlay(*this, *UIManager::Instance->CreditsScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void Setting::OnClick_Close()
 {
-    StartCoroutine(Close());
+    UIManager::Instance->Close(*this);
     SoundManager::Play_ButtonClick();
 }
 
@@ -91,17 +92,4 @@ engine::Routine Setting::RateUs()
     co_await engine::WaitForSeconds{UIManager::animDuration};
     if (services::UrlOpener* opener = services::ServiceLocator::Get().urlOpener)
         opener->Open(GameConfig::Current().storeUrl);
-}
-
-// The credits open above the settings, which stay shown beneath for when they close.
-engine::Routine Setting::Credits()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    UIManager::Instance->CreditsScreen->Show();
-}
-
-engine::Routine Setting::Close()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    node().Hide();
 }

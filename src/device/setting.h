@@ -35,8 +35,6 @@ public:
     engine::Routine Share();
     engine::Routine TakeSSAndShare();
     engine::Routine RateUs();
-    engine::Routine Credits();
-    engine::Routine Close();
 
 private:
     // Writes the picture and opens the share sheet; a missing picture or file is logged instead.

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "data/database_entity.h"
-#include "economy/timer.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/timer.h"
+#include "game/ui_manager.h"
 #include "platform/ui/text.h"
 #include "quiz/play_area.h"
-#include "quiz/sound_manager.h"
 #include "rewards/chest.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 
 void EnergyScreen::OnClick_Coin()
 {

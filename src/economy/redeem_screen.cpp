@@ -5,15 +5,15 @@
 #include "data/database_entity.h"
 #include "data/record/ledger_headers.h"
 #include "economy/mobile_number.h"
-#include "device/show_toast.h"
+#include "game/cloud_save.h"
+#include "game/game_config.h"
+#include "game/show_toast.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/services/service_locator.h"
 #include "platform/ui/button.h"
-#include "quiz/sound_manager.h"
 #include "screens/doller.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
-#include "startup/game_config.h"
 
 namespace {
 
@@ -255,14 +255,8 @@ std::optional<int> RedeemScreen::ChosenGiftValue() const
 
 void RedeemScreen::OnClick_ClosePopUp()
 {
-    StartCoroutine(ClosePopUp());
+    UIManager::Instance->Close(*this, *redeemPopUp);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine RedeemScreen::ClosePopUp()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    redeemPopUp->Hide();
 }
 
 void RedeemScreen::OnClick_Close()

@@ -68,7 +68,6 @@ public:
     void UpdateText();
 
     engine::Routine ReedemData();
-    engine::Routine ClosePopUp();
 
     // Coins per unit of money, offer amounts and gift values of the player's region.
     static int CoinsPerUnit();

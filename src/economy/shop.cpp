@@ -1,20 +1,13 @@
 #include "economy/shop.h"
 
-#include "platform/engine/node.h"
-#include "quiz/sound_manager.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 
 void Shop::OnHidden() { CloudSave::PostAllData(); }
 
 void Shop::OnClick_Close()
 {
-    StartCoroutine(Close());
+    UIManager::Instance->Close(*this);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine Shop::Close()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    node().Hide();
 }

@@ -9,6 +9,4 @@ public:
     void OnHidden() override;
 
     void OnClick_Close();
-
-    engine::Routine Close();
 };

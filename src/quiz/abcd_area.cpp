@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "data/database.h"
 #include "data/database_entity.h"
-#include "data/question_name.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random_source.h"
 #include "platform/engine/scene.h"
 #include "platform/services/service_locator.h"
 #include "platform/ui/text.h"
 #include "quiz/play_area.h"
-#include "quiz/sound_manager.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 #include "startup/director.h"
 
 engine::Action<> AbcdArea::SetLevelDetail;
@@ -42,26 +42,11 @@ void AbcdArea::OnHidden()
 
 void AbcdArea::TakeQuestions(int category)
 {
-    const Question& bank = Director::Instance->question;
-    switch (static_cast<QuestionName>(category)) {
-    case QuestionName::PicsAndWorld: que = bank.PicsAndWorldQuestion; break;
-    case QuestionName::AnimalAndWorld: que = bank.AnimalAndWorldQuestion; break;
-    case QuestionName::FruitAndWorld: que = bank.FruitAndWordsQuestion; break;
-    case QuestionName::Activity: que = bank.ActivityQuestion; break;
-    default: que.clear(); break;
-    }
-    imagePath = services::ServiceLocator::Get().files->PersistentDataPath() + "/QuizGame/" + FolderOf(category);
-}
-
-std::string AbcdArea::FolderOf(int category)
-{
-    switch (static_cast<QuestionName>(category)) {
-    case QuestionName::PicsAndWorld: return "Acitivity/";
-    case QuestionName::AnimalAndWorld: return "AnimalAndWorld/";
-    case QuestionName::FruitAndWorld: return "FruitAndWorld/";
-    case QuestionName::Activity: return "Acitivity/";
-    default: return "";
-    }
+    const CategoryEntity* entry = Database::CategoryOf(category);
+    const bool mine = entry != nullptr && entry->style == QuizStyle::Spelling;
+    que = mine ? Director::Instance->question.Spellings(entry->bank) : std::vector<AlphabateEntity>{};
+    imagePath = services::ServiceLocator::Get().files->PersistentDataPath() + "/QuizGame/" +
+                (mine ? entry->folder + "/" : "");
 }
 
 void AbcdArea::ChangeQuestion()

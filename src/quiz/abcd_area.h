@@ -64,8 +64,6 @@ public:
     static int LetterCount(int length);
     // The character a letter position shows for its value.
     static char LetterOf(int value);
-    // The picture folder of a spelling category ("AnimalAndWorld/"); empty for any other.
-    static std::string FolderOf(int category);
 
 private:
     void TakeQuestions(int category);

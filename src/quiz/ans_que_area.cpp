@@ -1,6 +1,6 @@
 #include "quiz/ans_que_area.h"
 
-#include "data/question_name.h"
+#include "data/database.h"
 #include "platform/engine/scene.h"
 #include "startup/director.h"
 
@@ -13,14 +13,9 @@ void AnsQueArea::Awake()
 
 int AnsQueArea::TakeQuestions(int category)
 {
-    const Question& bank = Director::Instance->question;
-    switch (static_cast<QuestionName>(category)) {
-    case QuestionName::GeneralKnowledge: que = bank.GeneralKnowledgeQuestion; break;
-    case QuestionName::Science: que = bank.ScienceQuestion; break;
-    case QuestionName::Soccer: que = bank.SoccerQuestion; break;
-    case QuestionName::Sports: que = bank.SportsQuestion; break;
-    default: que.clear(); break;
-    }
+    const CategoryEntity* entry = Database::CategoryOf(category);
+    const bool mine = entry != nullptr && entry->style == QuizStyle::Text;
+    que = mine ? Director::Instance->question.Texts(entry->bank) : std::vector<QueAnsEntity>{};
     return static_cast<int>(que.size());
 }
 

@@ -1,13 +1,13 @@
 #include "quiz/answer_quiz.h"
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random_source.h"
 #include "quiz/play_area.h"
-#include "quiz/sound_manager.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 
 void AnswerQuiz::OnShown()
 {

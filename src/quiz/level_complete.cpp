@@ -1,13 +1,13 @@
 #include "quiz/level_complete.h"
 
 #include "data/database_entity.h"
-#include "economy/timer.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/timer.h"
+#include "game/ui_manager.h"
 #include "quiz/play_area.h"
-#include "quiz/sound_manager.h"
 #include "rewards/coin_animation.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 
 void LevelComplete::OnShown()
 {
@@ -37,8 +37,7 @@ void LevelComplete::OnClick_Level()
 {
     SoundManager::Play_ButtonClick();
     node().Hide();
-    UIManager::Instance->PlayArea->Hide();
-    UIManager::Instance->SubLevelScreen->Show();
+    UIManager::Instance->OpenNow(*UIManager::Instance->PlayArea, *UIManager::Instance->SubLevelScreen);
     const int category = SubLevelScreen::selectMainLevel;
     const int level = SubLevelScreen::selectSubLevel;
     DatabaseEntity::Set_TimerValue(category, level);

@@ -1,15 +1,16 @@
 #include "quiz/play_area.h"
 
-#include "device/show_toast.h"
+#include "game/show_toast.h"
 
+#include "data/database.h"
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/ui_manager.h"
 #include "platform/engine/scene.h"
 #include "quiz/abcd_area.h"
 #include "quiz/ans_que_area.h"
 #include "quiz/question_area.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 
 PlayArea* PlayArea::Instance = nullptr;
 int PlayArea::whichQuestion = 0;
@@ -122,19 +123,13 @@ engine::Routine PlayArea::WaitForTime()
 
 void PlayArea::OnClick_Back()
 {
-    node().Hide();
-    UIManager::Instance->LevelScreen->Show();
+    UIManager::Instance->OpenNow(node(), *UIManager::Instance->LevelScreen);
 }
 
 PlayArea::QuizStyle PlayArea::StyleOf(int category)
 {
-    static constexpr QuizStyle kStyles[] = {
-        QuizStyle::Picture,  QuizStyle::Spelling, QuizStyle::Spelling, QuizStyle::Picture, QuizStyle::Spelling,
-        QuizStyle::Text,     QuizStyle::Picture,  QuizStyle::Picture,  QuizStyle::Picture, QuizStyle::Picture,
-        QuizStyle::Text,     QuizStyle::Text,     QuizStyle::Text,     QuizStyle::Picture, QuizStyle::Spelling,
-    };
-    if (category < 1 || category > 15) return QuizStyle::None;
-    return kStyles[category - 1];
+    const CategoryEntity* entry = Database::CategoryOf(category);
+    return entry == nullptr ? QuizStyle::None : entry->style;
 }
 
 void PlayArea::SubscribeLevelDetail(QuizStyle style)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/quiz_style.h"
 #include "platform/engine/action.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/node.h"
@@ -12,10 +13,10 @@
 // refresh, the interstitial every fourth question, and the "not sufficient" pop-up.
 class PlayArea : public engine::Behaviour {
 public:
-    enum class QuizStyle { None, Picture, Spelling, Text };
+    using QuizStyle = ::QuizStyle;
 
     static PlayArea* Instance;
-    // Category number (1..15) of the level being played.
+    // Category number (1..N of the category table) of the level being played.
     static int whichQuestion;
 
     // Set by the layout.
@@ -46,7 +47,7 @@ public:
     engine::Routine WaitForTime();
     void OnClick_Back();
 
-    // None for numbers outside 1..15.
+    // The table's style of the category; None for numbers outside it.
     static QuizStyle StyleOf(int category);
 
 private:

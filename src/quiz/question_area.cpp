@@ -1,6 +1,6 @@
 #include "quiz/question_area.h"
 
-#include "data/question_name.h"
+#include "data/database.h"
 #include "platform/engine/scene.h"
 #include "platform/services/service_locator.h"
 #include "startup/director.h"
@@ -12,34 +12,13 @@ void QuestionArea::Awake()
     engine::Scene::Current().AddTeardown([] { SetLevelDetail.Clear(); });
 }
 
-std::string QuestionArea::FolderOf(int category)
-{
-    switch (static_cast<QuestionName>(category)) {
-    case QuestionName::Logo: return "Logo/";
-    case QuestionName::Food: return "Food/";
-    case QuestionName::IndianHistory: return "IndianHistory/";
-    case QuestionName::Museum: return "MUSEUM/";
-    case QuestionName::NationalFlag: return "Flag/";
-    case QuestionName::Plant: return "Plant/";
-    case QuestionName::WorldDiscovery: return "WorldDiscovery/";
-    default: return "";
-    }
-}
-
 int QuestionArea::TakeQuestions(int category)
 {
-    const Question& bank = Director::Instance->question;
-    switch (static_cast<QuestionName>(category)) {
-    case QuestionName::Logo: que = bank.LogoQuestion; break;
-    case QuestionName::Food: que = bank.FoodQuestion; break;
-    case QuestionName::IndianHistory: que = bank.IndianHistoryQuestion; break;
-    case QuestionName::Museum: que = bank.MuseumQuestion; break;
-    case QuestionName::NationalFlag: que = bank.FlagQuestion; break;
-    case QuestionName::Plant: que = bank.PlantQuestion; break;
-    case QuestionName::WorldDiscovery: que = bank.WorldDiscoveryQuestion; break;
-    default: que.clear(); break;
-    }
-    imagePath = services::ServiceLocator::Get().files->PersistentDataPath() + "/QuizGame/" + FolderOf(category);
+    const CategoryEntity* entry = Database::CategoryOf(category);
+    const bool mine = entry != nullptr && entry->style == QuizStyle::Picture;
+    que = mine ? Director::Instance->question.Pictures(entry->bank) : std::vector<QuestionEntity>{};
+    imagePath = services::ServiceLocator::Get().files->PersistentDataPath() + "/QuizGame/" +
+                (mine ? entry->folder + "/" : "");
     return static_cast<int>(que.size());
 }
 

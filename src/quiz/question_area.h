@@ -21,9 +21,6 @@ public:
 
     void Awake() override;
 
-    // The picture folder of a picture category ("Logo/"); empty for any other number.
-    static std::string FolderOf(int category);
-
 protected:
     int TakeQuestions(int category) override;
     void QuestionList() override;

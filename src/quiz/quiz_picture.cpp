@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "game/game_config.h"
 #include "platform/engine/log.h"
 #include "platform/services/service_locator.h"
 #include "platform/ui/texture.h"
-#include "startup/game_config.h"
 
 void QuizPicture::Load(engine::Behaviour& owner, ui::RawImage& img, engine::Node& loadingObject, const std::string& path)
 {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/ui/button.h"
-#include "quiz/sound_manager.h"
 #include "screens/level_screen.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 
 void Achivement::Awake()
 {
@@ -66,24 +66,12 @@ int Achivement::Count(int ItemNo, int achiveNo)
 
 void Achivement::OnClick_Claim()
 {
-    StartCoroutine(Claim());
+    UIManager::Instance->Close(*this, *achivementPopUp);
     SoundManager::Play_ButtonClick();
 }
 
 void Achivement::OnClick_Close()
 {
-    StartCoroutine(Close());
+    UIManager::Instance->Close(*this);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine Achivement::Claim()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    achivementPopUp->Hide();
-}
-
-engine::Routine Achivement::Close()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    node().Hide();
 }

@@ -35,6 +35,4 @@ public:
 
     void OnClick_Claim();
     void OnClick_Close();
-    engine::Routine Claim();
-    engine::Routine Close();
 };

@@ -4,14 +4,14 @@
 #include <stdexcept>
 
 #include "data/database_entity.h"
-#include "device/show_toast.h"
+#include "game/cloud_save.h"
+#include "game/show_toast.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/random_source.h"
 #include "platform/engine/scene.h"
-#include "quiz/sound_manager.h"
 #include "rewards/coin_animation.h"
-#include "screens/ui_manager.h"
 #include "screens/wallet_texts.h"
-#include "startup/cloud_save.h"
 
 bool Chest::isWatchAds = false;
 
@@ -105,11 +105,11 @@ void Chest::OnClick_OpenChest(int which)
         watchAdsBtn->Show();
         BoxImg->sprite = silverCloseBoxSprite;
         discriptionText->Hide();
-        StartCoroutine(OpenChest());
+        OpenPopUp();
         return;
     }
     DatabaseEntity::set_coin(DatabaseEntity::coin() - Price(which));
-    StartCoroutine(OpenChest());
+    OpenPopUp();
     BoxImg->sprite = OpenBoxSprite(which);
     claimBtn->Show();
     // A silver chest closed unwatched hides the line; a bought chest always shows what it holds.
@@ -165,33 +165,20 @@ void Chest::CollectItems()
 
 void Chest::OnClick_Close()
 {
-    StartCoroutine(Close());
+    UIManager::Instance->Close(*this, *ChestPopUp);
     SoundManager::Play_ButtonClick();
 }
 
 void Chest::OnClick_Back()
 {
-    StartCoroutine(Back());
+    UIManager::Instance->Close(*this);
     SoundManager::Play_ButtonClick();
 }
 
-engine::Routine Chest::OpenChest()
+void Chest::OpenPopUp()
 {
     SoundManager::Play_ButtonClick();
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    ChestPopUp->Show();
-}
-
-engine::Routine Chest::Close()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    ChestPopUp->Hide();
-}
-
-engine::Routine Chest::Back()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    node().Hide();
+    UIManager::Instance->Overlay(*this, *ChestPopUp);
 }
 
 int Chest::Price(int which)

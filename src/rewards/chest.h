@@ -80,15 +80,13 @@ public:
     void OnClick_Close();
     void OnClick_Back();
 
-    engine::Routine OpenChest();
-    engine::Routine Close();
-    engine::Routine Back();
-
     // The coin price of a paid chest kind; the silver chest costs none.
     static int Price(int which);
 
 private:
     void Bind();
+    // Clicks, then shows the pop-up after the wait.
+    void OpenPopUp();
     void PrepareSilverReward();
     engine::Node* Icon(ItemName item) const;
     const std::string& OpenBoxSprite(int which) const;

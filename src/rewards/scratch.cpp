@@ -4,15 +4,15 @@
 #include <stdexcept>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/pointer.h"
 #include "platform/engine/random_source.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
-#include "quiz/sound_manager.h"
 #include "rewards/coin_animation.h"
-#include "screens/ui_manager.h"
 #include "screens/wallet_texts.h"
-#include "startup/cloud_save.h"
 
 namespace {
 
@@ -160,13 +160,15 @@ void Scratch::RandomGenerateSomeSpace(std::vector<int>& num, const std::vector<i
 
 void Scratch::OnClick_Close()
 {
-    StartCoroutine(Close());
+    UIManager::Instance->Open(*this, *UIManager::Instance->LevelScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void Scratch::OnClick_ClosePopUp()
 {
-    StartCoroutine(ClosePopUp());
+    // Two moves of one wait, in this order: the pop-up goes, then the card.
+    UIManager::Instance->Close(*this, *scratchPopUp);
+    UIManager::Instance->Open(*this, *UIManager::Instance->LevelScreen);
     SoundManager::Play_ButtonClick();
 }
 
@@ -174,21 +176,6 @@ engine::Routine Scratch::WaitForopen()
 {
     co_await engine::WaitForSeconds{RevealDelay};
     scratchPopUp->Show();
-}
-
-engine::Routine Scratch::Close()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    node().Hide();
-    UIManager::Instance->LevelScreen->Show();
-}
-
-engine::Routine Scratch::ClosePopUp()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    scratchPopUp->Hide();
-    node().Hide();
-    UIManager::Instance->LevelScreen->Show();
 }
 
 const char* Scratch::RewardText(BonusItem item)

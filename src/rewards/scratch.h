@@ -83,8 +83,6 @@ public:
     void OnClick_ClosePopUp();
 
     engine::Routine WaitForopen();
-    engine::Routine Close();
-    engine::Routine ClosePopUp();
 
     // The prize line text of a kind (" Hint"); empty for None.
     static const char* RewardText(BonusItem item);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/database.h"
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -51,7 +53,7 @@ void Group(engine::Node& list, int number)
     row.rect.Stretch();
     for (int tier = 0; tier < Achivement::TierCount; ++tier) Medal(row, tier);
 
-    Style::Picture(row, "Picture", "ui/SubLevelScreen/" + std::to_string(number) + ".png")
+    Style::Picture(row, "Picture", Database::CategoryOf(number)->tile)
         .rect.Place({0, 0.5f}, {14, 0}, {72, 72});
     engine::Node& name = Style::Label(row, "Name", LevelScreen::DisplayName(number), Style::kSmallSize,
                                       Style::kTextDark);
@@ -79,6 +81,8 @@ void PopUp(engine::Node& screen, Achivement& achivement)
     engine::Node& claim = Style::Button(card, "Claim", "Claim", ButtonKind::Accent);
     claim.rect.Place({0.5f, 1}, {0, -70}, {600, Style::kButtonHeight});
     claim.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Claim(); });
+    // Claiming is the pop-up's only way out.
+    popUp.Add<BackControl>(claim);
     popUp.Hide();
 }
 
@@ -92,6 +96,7 @@ void AchiveScreenLayout::Build(engine::Node& screen)
     engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);
     close.rect.Place({0, 0}, {30, 40}, {120, 120});
     close.Require<ui::Button>().AddListener([&achivement] { achivement.OnClick_Close(); });
+    screen.Add<BackControl>(close);
     Style::Label(screen, "Title", "Achievements", Style::kHeadingSize).rect.StretchWidth(0, 175, 100);
 
     engine::Node& list = screen.AddChild("List");
@@ -99,7 +104,7 @@ void AchiveScreenLayout::Build(engine::Node& screen)
     auto& rows = list.Add<ui::VerticalLayoutGroup>();
     rows.spacing = 7;
     rows.shrinkToFit = true;
-    for (int number = 1; number <= LevelScreen::CategoryCount; ++number) Group(list, number);
+    for (int number = 1; number <= LevelScreen::CategoryCount(); ++number) Group(list, number);
     achivement.list = &list;
 
     PopUp(screen, achivement);

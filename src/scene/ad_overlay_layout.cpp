@@ -4,8 +4,9 @@
 #include "ads/banner_ad_service.h"
 #include "ads/house_ad_network.h"
 #include "ads/house_ad_panel.h"
-#include "startup/game_config.h"
 #include "ads/video_ad_service.h"
+#include "game/back_control.h"
+#include "game/game_config.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -81,6 +82,7 @@ HouseAdPanel& Panel(engine::Node& root)
     panel.closeLabel = &close.At("Label").Require<ui::Text>();
     panel.close = &close.Require<ui::Button>();
     panel.close->AddListener([&panel] { panel.OnClick_Close(); });
+    overlay.Add<BackControl>(close);
 
     overlay.Hide();
     return panel;

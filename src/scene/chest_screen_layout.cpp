@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
@@ -127,6 +128,7 @@ void PopUp(engine::Node& screen, Chest& chest)
     engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
     close.rect.Place({1, 0}, {-20, 20}, {120, 120});
     close.Require<ui::Button>().AddListener([&chest] { chest.OnClick_Close(); });
+    popUp.Add<BackControl>(close);
     popUp.Hide();
 }
 
@@ -156,6 +158,7 @@ void ChestScreenLayout::Build(engine::Node& screen)
     engine::Node& back = Style::Button(screen, "Back", "ui/back.png", ButtonKind::Icon);
     back.rect.Place({0, 0}, {30, 40}, {120, 120});
     back.Require<ui::Button>().AddListener([&chest] { chest.OnClick_Back(); });
+    screen.Add<BackControl>(back);
     Wallet(screen, chest);
 
     Style::Label(screen, "Title", "Treasure Chests", Style::kHeadingSize).rect.StretchWidth(0, 200, 100);

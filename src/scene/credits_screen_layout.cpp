@@ -4,6 +4,7 @@
 
 #include "device/credits_screen.h"
 #include "device/safe_area.h"
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scene/ad_overlay_layout.h"
@@ -52,9 +53,9 @@ void CreditsScreenLayout::Build(engine::Node& screen, const std::vector<CreditEn
     engine::Node& content = screen.AddChild("Content");
     content.rect.Stretch(0, 0, 0, AdOverlayLayout::BannerHeight);
     content.Add<SafeArea>();
-    IconKey(content, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&creditsScreen] {
-        creditsScreen.OnClick_Back();
-    });
+    ui::Button& back = IconKey(content, "Back", "ui/back.png", {0, 0}, {24, 30});
+    back.AddListener([&creditsScreen] { creditsScreen.OnClick_Back(); });
+    screen.Add<BackControl>(back.node());
     Style::Label(content, "Title", "Credits", Style::kHeadingSize).rect.StretchWidth(0, 50, 110, 190, 190);
 
     engine::Node& list = content.AddChild("List");

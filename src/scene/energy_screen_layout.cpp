@@ -1,9 +1,10 @@
 #include "scene/energy_screen_layout.h"
 
 #include "economy/energy_screen.h"
+#include "game/back_control.h"
+#include "game/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "quiz/sound_manager.h"
 #include "scene/style.h"
 
 namespace {
@@ -54,4 +55,5 @@ void EnergyScreenLayout::Build(engine::Node& screen)
         SoundManager::Play_ButtonClick();
         screen.Hide();
     });
+    screen.Add<BackControl>(close);
 }

@@ -1,7 +1,7 @@
 #include "scene/feedback_services_layout.h"
 
-#include "device/show_toast.h"
-#include "quiz/sound_manager.h"
+#include "game/show_toast.h"
+#include "game/sound_manager.h"
 
 void FeedbackServicesLayout::Build(engine::Node& services)
 {

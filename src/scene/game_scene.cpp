@@ -3,26 +3,26 @@
 #include "ads/ad_service.h"
 #include "data/database.h"
 #include "device/safe_area.h"
+#include "game/player_store.h"
+#include "game/ui_manager.h"
+#include "scene/achive_screen_layout.h"
 #include "scene/ad_overlay_layout.h"
-#include "scene/player_store.h"
-#include "scene/services_layout.h"
+#include "scene/character_anim_layout.h"
+#include "scene/chest_screen_layout.h"
+#include "scene/complete_screen_layout.h"
+#include "scene/credits_screen_layout.h"
+#include "scene/energy_screen_layout.h"
+#include "scene/level_screen_layout.h"
 #include "scene/loading_screen_layout.h"
 #include "scene/main_screen_layout.h"
 #include "scene/not_saved_marker_layout.h"
-#include "scene/level_screen_layout.h"
-#include "scene/sub_level_screen_layout.h"
 #include "scene/play_area_layout.h"
-#include "scene/scratch_screen_layout.h"
-#include "scene/character_anim_layout.h"
-#include "scene/store_screen_layout.h"
-#include "scene/chest_screen_layout.h"
-#include "scene/achive_screen_layout.h"
-#include "scene/setting_screen_layout.h"
-#include "scene/credits_screen_layout.h"
-#include "scene/complete_screen_layout.h"
-#include "scene/energy_screen_layout.h"
 #include "scene/redeem_screen_layout.h"
-#include "screens/ui_manager.h"
+#include "scene/scratch_screen_layout.h"
+#include "scene/services_layout.h"
+#include "scene/setting_screen_layout.h"
+#include "scene/store_screen_layout.h"
+#include "scene/sub_level_screen_layout.h"
 
 namespace {
 
@@ -52,14 +52,20 @@ engine::Node& Screen(engine::Node& root, const char* name, bool shown, BuildLayo
 void GameScene::Build(engine::Scene& scene, const PlayerData& data)
 {
     engine::Node& root = scene.Root();
-    // The store's Init lays the levels out over the bank, so the bank comes first; the
-    // start-up director later points the catalogue at its own copy.
+    // The store's Init lays the levels out over the bank, so the table and the bank come
+    // first; the start-up director later points the catalogue at its own copy of the bank.
+    Database::SetCategoryTable(&data.categories);
     Database::SetQuestionBank(&data.questionBank);
-    scene.AddTeardown([] { Database::SetQuestionBank(nullptr); });
+    scene.AddTeardown([] {
+        Database::SetQuestionBank(nullptr);
+        Database::SetCategoryTable(nullptr);
+    });
     engine::Node& services = root.AddChild("Services");
     services.Add<PlayerStore>(data.defaultRecord, data.redeemSettings);
     scene.AddTeardown(AdService::Clear);
     auto& ui = services.Add<UIManager>();
+    ui.showInterstitial = [] { AdService::ShowInterstitialAction.Raise(); };
+    ui.showRewarded = [] { AdService::ShowRewardedAction.Raise(); };
     ServicesLayout::Build(services, data);
 
     // Later panels are drawn above earlier ones: the overlays come last.

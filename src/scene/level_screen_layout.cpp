@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/database.h"
+#include "game/back_control.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
@@ -34,7 +36,7 @@ void CategoryTile(engine::Node& grid, LevelScreen& screen, int number)
 {
     constexpr float nameSize = 30;
     engine::Node& tile = Card(grid, std::to_string(number));
-    Style::Picture(tile, "Picture", "ui/SubLevelScreen/" + std::to_string(number) + ".png")
+    Style::Picture(tile, "Picture", Database::CategoryOf(number)->tile)
         .rect.Stretch(40, 12, 40, 86);
     engine::Node& name = Style::Label(tile, "Name", LevelScreen::DisplayName(number), nameSize, Style::kTextDark);
     name.rect.StretchWidth(1, -6, 80, 8, 8);
@@ -69,7 +71,9 @@ void LevelScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Menu);
     auto& level = screen.Add<LevelScreen>();
 
-    IconKey(screen, "Back", "ui/back.png", {0, 0}, 24).AddListener([&level] { level.OnClick_Back(); });
+    ui::Button& back = IconKey(screen, "Back", "ui/back.png", {0, 0}, 24);
+    back.AddListener([&level] { level.OnClick_Back(); });
+    screen.Add<BackControl>(back.node());
     IconKey(screen, "Setting", "ui/settings.png", {1, 0}, -24).AddListener([&level] { level.OnClick_Setting(); });
 
     WalletBar wallet = WalletBar::Build(screen, 180, 180);
@@ -87,7 +91,7 @@ void LevelScreenLayout::Build(engine::Node& screen)
     cells.cellSize = {310, 250};
     cells.cellSpacing = {30, 20};
     cells.shrinkRowsToFit = true;
-    for (int number = 1; number <= LevelScreen::CategoryCount; ++number) CategoryTile(grid, level, number);
+    for (int number = 1; number <= LevelScreen::CategoryCount(); ++number) CategoryTile(grid, level, number);
 
     SideTile(screen, 0, "Shop", "ui/shop.png", "Shop").AddListener([&level] { level.OnClick_Shop(); });
     SideTile(screen, 1, "Scratch", "ui/scratch_card.png", "Scratch").AddListener([&level] { level.OnClick_Scratch(); });

@@ -1,8 +1,8 @@
 #include "scene/not_saved_marker_layout.h"
 
+#include "game/cloud_save.h"
 #include "platform/ui/image.h"
 #include "scene/style.h"
-#include "startup/cloud_save.h"
 
 void NotSavedMarkerLayout::Build(engine::Node& root)
 {

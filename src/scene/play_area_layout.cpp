@@ -1,5 +1,6 @@
 #include "scene/play_area_layout.h"
 
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -192,6 +193,7 @@ void Header(engine::Node& screen, PlayArea& play)
     engine::Node& back = Style::Button(header, "Back", "ui/back.png", ButtonKind::Icon);
     back.rect.Place({0, 0.5f}, {0, 0}, {Style::kIconButtonSize, Style::kIconButtonSize});
     ButtonOf(back).AddListener([&play] { play.OnClick_Back(); });
+    screen.Add<BackControl>(back);
 
     engine::Node& lives = Style::Counter(header, "Lives", "ui/life.png", "0");
     lives.rect.Place({0, 0.5f}, {190, 0}, {220, 100});

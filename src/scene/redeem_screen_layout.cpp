@@ -4,13 +4,14 @@
 
 #include "device/safe_area.h"
 #include "economy/redeem_screen.h"
+#include "game/back_control.h"
+#include "game/sound_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/vertical_layout_group.h"
-#include "quiz/sound_manager.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
 
@@ -102,6 +103,7 @@ void Header(engine::Node& content, RedeemScreen& redeem)
     engine::Node& close = Style::Button(content, "Close", "ui/back.png", ButtonKind::Icon);
     close.rect.Place({0, 0}, {30, 40}, {130, 130});
     ButtonOf(close).AddListener([&redeem] { redeem.OnClick_Close(); });
+    redeem.node().Add<BackControl>(close);
 
     Style::Label(content, "Title", "Redeem", Style::kHeadingSize).rect.StretchWidth(0, 60, 110, 180, 180);
 
@@ -145,6 +147,7 @@ void GiftPopUp(engine::Node& screen, RedeemScreen& redeem)
     engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
     close.rect.Place({1, 0}, {-24, 24}, {120, 120});
     ButtonOf(close).AddListener([&redeem] { redeem.OnClick_ClosePopUp(); });
+    redeem.redeemPopUp->Add<BackControl>(close);
 
     engine::Node& gift = Style::Picture(card, "Gift", kGiftPicture);
     gift.rect.Place({0.5f, 0}, {0, 90}, {320, 320});
@@ -181,6 +184,7 @@ void MobilePopUp(engine::Node& screen, RedeemScreen& redeem)
         SoundManager::Play_ButtonClick();
         redeem.mobilePopUp->Hide();
     });
+    redeem.mobilePopUp->Add<BackControl>(close);
 
     Style::Label(card, "Title", "Your mobile number", Style::kHeadingSize * 0.8f, Style::kTextDark)
         .rect.StretchWidth(0, 150, 100, 60, 60);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/ui/box_collider_2d.h"
 #include "platform/ui/button.h"
 #include "platform/ui/circle_collider_2d.h"
@@ -221,6 +222,7 @@ void PopUp(engine::Node& screen, Scratch& scratch)
     engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
     close.rect.Place({1, 0}, {-20, 20}, {120, 120});
     close.Require<ui::Button>().AddListener([&scratch] { scratch.OnClick_ClosePopUp(); });
+    popUp.Add<BackControl>(close);
     popUp.Hide();
 }
 
@@ -250,6 +252,7 @@ void ScratchScreenLayout::Build(engine::Node& screen)
     engine::Node& close = Style::Button(screen, "Close", "ui/back.png", ButtonKind::Icon);
     close.rect.Place({0, 0}, {30, 40}, {120, 120});
     close.Require<ui::Button>().AddListener([&scratch] { scratch.OnClick_Close(); });
+    screen.Add<BackControl>(close);
     Wallet(screen, scratch);
 
     Style::Label(screen, "Title", "Scratch the foil!", Style::kHeadingSize).rect.StretchWidth(0, 200, 100);

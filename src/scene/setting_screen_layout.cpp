@@ -2,6 +2,7 @@
 
 #include "device/safe_area.h"
 #include "device/setting.h"
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -56,6 +57,7 @@ void SettingScreenLayout::Build(engine::Node& screen)
     engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
     close.rect.Place({1, 0}, {-24, 24}, {120, 120});
     close.Require<ui::Button>().AddListener([&setting] { setting.OnClick_Close(); });
+    screen.Add<BackControl>(close);
 
     engine::Node& sound = RowButton(card, "Sound", "Sound", kSoundOn, 230);
     setting.soundBtn = &sound.At("Icon").Require<ui::Image>();

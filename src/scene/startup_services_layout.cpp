@@ -1,7 +1,7 @@
 #include "scene/startup_services_layout.h"
 
 #include "data/database.h"
-#include "startup/cloud_save.h"
+#include "game/cloud_save.h"
 #include "startup/director.h"
 #include "startup/internet_check.h"
 

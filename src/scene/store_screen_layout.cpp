@@ -5,12 +5,13 @@
 #include "device/safe_area.h"
 #include "economy/redeem_screen.h"
 #include "economy/shop.h"
+#include "game/back_control.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "quiz/sound_manager.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/style.h"
-#include "screens/ui_manager.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void StoreScreenLayout::Build(engine::Node& screen)
     engine::Node& close = Style::Button(card, "Close", "ui/close.png", ButtonKind::Icon);
     close.rect.Place({1, 0}, {-24, 24}, {120, 120});
     close.Require<ui::Button>().AddListener([&shop] { shop.OnClick_Close(); });
+    screen.Add<BackControl>(close);
 
     Offer(card, "Redeem", 200, "ui/money_bag_256.png", "Gift cards",
           "Turn coins into money, and money into a gift card.",

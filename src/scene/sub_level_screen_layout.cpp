@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/back_control.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -119,7 +120,9 @@ void SubLevelScreenLayout::Build(engine::Node& screen)
     Style::ScreenBackground(screen, Backdrop::Menu);
     auto& levels = screen.Add<SubLevelScreen>();
 
-    IconKey(screen, "Back", "ui/back.png", {0, 0}, {24, 30}).AddListener([&levels] { levels.OnClick_Back(); });
+    ui::Button& back = IconKey(screen, "Back", "ui/back.png", {0, 0}, {24, 30});
+    back.AddListener([&levels] { levels.OnClick_Back(); });
+    screen.Add<BackControl>(back.node());
 
     WalletBar wallet = WalletBar::Build(screen, 180, 30);
     levels.coinText = wallet.coinText;

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/back_control.h"
+#include "game/ui_manager.h"
+#include "platform/services/toast.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -12,7 +15,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/texture.h"
 #include "platform/ui/vertical_layout_group.h"
-#include "platform/services/toast.h"
 #include "scene/style.h"
 
 namespace {
@@ -35,6 +37,8 @@ std::shared_ptr<ui::Texture> LoadPng(const std::string& path)
 
 void WidgetDemo::Build(engine::Node& root, const std::string& assetsDir, services::Toast* toast)
 {
+    // A registry of no screens, for Escape: it presses the back key.
+    root.AddChild("Services").Add<UIManager>();
     engine::Node& screen = root.AddChild("WidgetDemo");
     screen.rect.Stretch();
     Style::Background(screen, Backdrop::Menu);
@@ -52,6 +56,7 @@ void WidgetDemo::TopBar(engine::Node& root, services::Toast* toast)
     engine::Node& back = Style::Button(root, "Back", "ui/back.png", ButtonKind::Icon);
     back.rect.Place({0, 0}, {40, 36}, {120, 120});
     ToastOnClick(back, toast, "Back pressed");
+    root.Add<BackControl>(back);
     engine::Node& sound = Style::Button(root, "Sound", "ui/sound_on.png", ButtonKind::Icon);
     sound.rect.Place({1, 0}, {-40, 36}, {120, 120});
     ToastOnClick(sound, toast, "Sound switched");

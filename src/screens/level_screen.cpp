@@ -1,22 +1,11 @@
 #include "screens/level_screen.h"
 
 #include "data/database.h"
-#include "quiz/sound_manager.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
 #include "screens/wallet_texts.h"
-#include "startup/cloud_save.h"
-
-namespace {
-
-engine::Routine SwitchAfterWait(engine::Node* hide, engine::Node* show)
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    if (hide) hide->Hide();
-    if (show) show->Show();
-}
-
-} // namespace
 
 void LevelScreen::OnShown()
 {
@@ -30,76 +19,59 @@ void LevelScreen::OnHidden() { CloudSave::PostAllData(); }
 
 void LevelScreen::OnClick_CategoryItem(int num)
 {
-    UIManager::Instance->Interstitial();
+    UIManager& screens = *UIManager::Instance;
+    screens.Interstitial();
     SubLevelScreen::selectMainLevel = num;
-    StartCoroutine(CategoryItem());
+    screens.Open(*this, *screens.SubLevelScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void LevelScreen::OnClick_Shop()
 {
-    StartCoroutine(Shop());
+    UIManager::Instance->Overlay(*this, *UIManager::Instance->StoreScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void LevelScreen::OnClick_Scratch()
 {
-    UIManager::Instance->Interstitial();
-    StartCoroutine(Scratch());
+    UIManager& screens = *UIManager::Instance;
+    screens.Interstitial();
+    screens.Open(*this, *screens.ScratchScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void LevelScreen::OnClick_Chest()
 {
-    UIManager::Instance->Interstitial();
-    StartCoroutine(Chest());
+    UIManager& screens = *UIManager::Instance;
+    screens.Interstitial();
+    screens.Overlay(*this, *screens.ChestScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void LevelScreen::OnClick_Achieve()
 {
-    UIManager::Instance->Interstitial();
-    StartCoroutine(Achieve());
+    UIManager& screens = *UIManager::Instance;
+    screens.Interstitial();
+    screens.Overlay(*this, *screens.AchiveScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void LevelScreen::OnClick_Setting()
 {
-    StartCoroutine(Setting());
+    UIManager::Instance->Overlay(*this, *UIManager::Instance->SettingScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void LevelScreen::OnClick_Back()
 {
-    StartCoroutine(Back());
+    UIManager::Instance->Open(*this, *UIManager::Instance->MainScreen);
     SoundManager::Play_ButtonClick();
 }
 
-engine::Routine LevelScreen::CategoryItem()
-{
-    return SwitchAfterWait(&node(), UIManager::Instance->SubLevelScreen);
-}
-
-engine::Routine LevelScreen::Shop() { return SwitchAfterWait(nullptr, UIManager::Instance->StoreScreen); }
-
-engine::Routine LevelScreen::Scratch()
-{
-    return SwitchAfterWait(&node(), UIManager::Instance->ScratchScreen);
-}
-
-engine::Routine LevelScreen::Chest() { return SwitchAfterWait(nullptr, UIManager::Instance->ChestScreen); }
-
-engine::Routine LevelScreen::Achieve() { return SwitchAfterWait(nullptr, UIManager::Instance->AchiveScreen); }
-
-engine::Routine LevelScreen::Setting() { return SwitchAfterWait(nullptr, UIManager::Instance->SettingScreen); }
-
-engine::Routine LevelScreen::Back()
-{
-    return SwitchAfterWait(&node(), UIManager::Instance->MainScreen);
-}
+int LevelScreen::CategoryCount() { return Database::CategoryCount(); }
 
 std::string LevelScreen::DisplayName(int number)
 {
-    if (number == CategoryCount) return "Activity";
-    return Database::GetName(number);
+    const CategoryEntity* category = Database::CategoryOf(number);
+    return category == nullptr ? "" : category->label;
 }

@@ -9,8 +9,6 @@
 // UIManager::animDuration before it switches screens.
 class LevelScreen : public engine::Behaviour {
 public:
-    static constexpr int CategoryCount = 15;
-
     // Set by the layout.
     ui::Text* coinText = nullptr;
     ui::Text* lifeText = nullptr;
@@ -31,15 +29,9 @@ public:
     void OnClick_Setting();
     void OnClick_Back();
 
-    engine::Routine CategoryItem();
-    engine::Routine Shop();
-    engine::Routine Scratch();
-    engine::Routine Chest();
-    engine::Routine Achieve();
-    engine::Routine Setting();
-    engine::Routine Back();
-
-    // The name under a category's button, by category number. The catalogue names
-    // categories 1 to 14; the fifteenth gets its name here.
+    // One button per category of the table.
+    static int CategoryCount();
+    // The name under a category's button, by category number: the table's label, which is
+    // the catalogue's name unless the table gives one where the catalogue has none.
     static std::string DisplayName(int number);
 };

@@ -23,7 +23,7 @@ void PagedList::Update()
 
 void PagedList::Arrange(engine::Node& node)
 {
-    const ui::Rect area = node.WorldRect();
+    const engine::Rect area = node.WorldRect();
     // Far enough that no part of another page reaches the screen.
     const float pageWidth = 2 * engine::Scene::kReferenceWidth;
     int index = 0;

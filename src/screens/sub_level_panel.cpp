@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "data/database.h"
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
 #include "platform/ui/button.h"
 #include "screens/level_screen.h"
 #include "screens/pulse_animation.h"
 #include "screens/sub_level_screen.h"
-#include "startup/cloud_save.h"
 
 void SubLevelPanel::Awake()
 {
@@ -28,7 +29,8 @@ void SubLevelPanel::CreateSubLevel(int level, int complete)
 {
     const int category = SubLevelScreen::selectMainLevel;
     order = node().SiblingIndex();
-    logo->sprite = "ui/SubLevelScreen/" + std::to_string(category + 1) + ".png";
+    const CategoryEntity* entry = Database::CategoryOf(category + 1);
+    logo->sprite = entry == nullptr ? "" : entry->tile;
     title->text = "Level " + std::to_string(order + 1);
     completeText->text = LevelScreen::DisplayName(category + 1) + " : " + std::to_string(complete) + "/" +
                          std::to_string(level);

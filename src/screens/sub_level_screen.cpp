@@ -3,13 +3,13 @@
 #include <string>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
-#include "quiz/sound_manager.h"
 #include "screens/sub_level_panel.h"
-#include "screens/ui_manager.h"
 #include "screens/wallet_texts.h"
-#include "startup/cloud_save.h"
 
 int SubLevelScreen::selectMainLevel = 0;
 int SubLevelScreen::selectSubLevel = 0;
@@ -90,8 +90,7 @@ void SubLevelScreen::OnClick_PlayArea(int select)
 {
     SoundManager::Play_ButtonClick();
     selectSubLevel = select;
-    node().Hide();
-    UIManager::Instance->PlayArea->Show();
+    UIManager::Instance->OpenNow(node(), *UIManager::Instance->PlayArea);
 }
 
 void SubLevelScreen::OnClick_RePlayArea(int select)
@@ -102,13 +101,6 @@ void SubLevelScreen::OnClick_RePlayArea(int select)
 
 void SubLevelScreen::OnClick_Back()
 {
-    StartCoroutine(Back());
+    UIManager::Instance->Open(*this, *UIManager::Instance->LevelScreen, BackSeconds);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine SubLevelScreen::Back()
-{
-    co_await engine::WaitForSeconds{BackSeconds};
-    node().Hide();
-    UIManager::Instance->LevelScreen->Show();
 }

@@ -34,8 +34,6 @@ public:
     void OnClick_RePlayArea(int select);
     void OnClick_Back();
 
-    engine::Routine Back();
-
 private:
     void AddRow(int level);
     void SetRowState(SubLevelPanel& row, int level);

@@ -49,16 +49,15 @@ void Director::Start()
 
 void Director::StartFolderRoutines()
 {
-    Run(SaveAlphaImage("Acitivity", question.ActivityQuestion));
-    Run(SaveAlphaImage("AnimalAndWorld", question.AnimalAndWorldQuestion));
-    Run(SaveAlphaImage("FruitAndWorld", question.FruitAndWordsQuestion));
-    Run(SaveQueImage("Flag", question.FlagQuestion));
-    Run(SaveQueImage("Food", question.FoodQuestion));
-    Run(SaveQueImage("IndianHistory", question.IndianHistoryQuestion));
-    Run(SaveQueImage("Logo", question.LogoQuestion));
-    Run(SaveQueImage("MUSEUM", question.MuseumQuestion));
-    Run(SaveQueImage("Plant", question.PlantQuestion));
-    Run(SaveQueImage("WorldDiscovery", question.WorldDiscoveryQuestion));
+    const CategoryTable* categories = Database::Categories();
+    if (categories == nullptr) return;
+    for (const CategoryEntity* category : categories->Downloads()) {
+        if (category->style == QuizStyle::Spelling) {
+            Run(SaveAlphaImage(category->folder, question.Spellings(category->bank)));
+        } else {
+            Run(SaveQueImage(category->folder, question.Pictures(category->bank)));
+        }
+    }
 }
 
 engine::Task Director::SaveAlphaImage(std::string _folderName, std::vector<AlphabateEntity> alphaQue)

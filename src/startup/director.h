@@ -9,7 +9,7 @@
 
 // The first object of the game to run: holds the question bank, records how many pictures a
 // full picture cache holds, and fills the cache from the game web server in the background,
-// one folder routine per picture folder.
+// one folder routine per category the category table downloads at start, in its order.
 class Director : public engine::Behaviour {
 public:
     static Director* Instance;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "economy/timer.h"
+#include "game/cloud_save.h"
+#include "game/timer.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
 #include "startup/internet_check.h"
 
 void LoadingScreen::Start() { StartCoroutine(StartDownload()); }
@@ -32,7 +32,6 @@ engine::Routine LoadingScreen::LoadingAnimate()
     co_await engine::WaitForSeconds{FillSeconds};
     // Emptied at the hand-over rather than when the fill ends, so the last frame shows it full.
     if (loading) loading->fillAmount = 0;
-    UIManager::Instance->LoadingScreen->Hide();
-    UIManager::Instance->MainScreen->Show();
+    UIManager::Instance->OpenNow(*UIManager::Instance->LoadingScreen, *UIManager::Instance->MainScreen);
     Timer::StartAllTimer();
 }

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
+#include "game/game_config.h"
+#include "game/sound_manager.h"
+#include "game/ui_manager.h"
 #include "platform/engine/node.h"
 #include "platform/services/service_locator.h"
-#include "quiz/sound_manager.h"
-#include "screens/ui_manager.h"
-#include "startup/cloud_save.h"
-#include "startup/game_config.h"
 
 void MainScreen::OnShown() { StartCoroutine(DetectCountry()); }
 
@@ -16,28 +16,16 @@ void MainScreen::OnHidden() { CloudSave::PostAllData(); }
 
 void MainScreen::OnClick_Start()
 {
-    UIManager::Instance->Interstitial();
-    StartCoroutine(start());
+    UIManager& screens = *UIManager::Instance;
+    screens.Interstitial();
+    screens.Open(*this, *screens.LevelScreen);
     SoundManager::Play_ButtonClick();
 }
 
 void MainScreen::OnClick_Setting()
 {
-    StartCoroutine(Setting());
+    UIManager::Instance->Overlay(*this, *UIManager::Instance->SettingScreen);
     SoundManager::Play_ButtonClick();
-}
-
-engine::Routine MainScreen::start()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    UIManager::Instance->MainScreen->Hide();
-    UIManager::Instance->LevelScreen->Show();
-}
-
-engine::Routine MainScreen::Setting()
-{
-    co_await engine::WaitForSeconds{UIManager::animDuration};
-    UIManager::Instance->SettingScreen->Show();
 }
 
 engine::Routine MainScreen::DetectCountry()

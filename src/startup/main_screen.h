@@ -16,8 +16,6 @@ public:
     void OnClick_Start();
     void OnClick_Setting();
 
-    engine::Routine start();
-    engine::Routine Setting();
     engine::Routine DetectCountry();
 
     // Nothing when the body is not a JSON object; `country` is empty when it names none.

@@ -1,7 +1,7 @@
 #include "startup/picture_cache.h"
 
+#include "game/game_config.h"
 #include "platform/services/service_locator.h"
-#include "startup/game_config.h"
 
 std::string PictureCache::FolderPath(const std::string& folder)
 {

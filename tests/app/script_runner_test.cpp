@@ -149,6 +149,7 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
         {{"wait soon"}, "script line 1 (wait soon): expected a number of seconds"},
         {{"jump Probe"}, "script line 1 (jump Probe): unknown step 'jump'"},
         {{"wait-log never logged 0.05"}, "script line 1 (wait-log never logged 0.05): no log line contained"},
+        {{"wait-file /nonexistent/ready 0.05"}, "script line 1 (wait-file /nonexistent/ready 0.05): no file"},
         {{"type Field x"}, "script line 1 (type Field x): Field cannot take input"},
         {{"screenshot shot.png"}, "script line 1 (screenshot shot.png): nothing is drawn here"},
         {{"tap-text Letters B"}, "script line 1 (tap-text Letters B): no shown, enabled button below Letters shows 'B'"},
@@ -161,6 +162,9 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
         {{"expect-apart Letters Field"}, "script line 1 (expect-apart Letters Field): Field is not shown"},
         {{"expect-apart Letters Nowhere"}, "script line 1 (expect-apart Letters Nowhere): no node Nowhere"},
         {{"expect-hidden Probe"}, "script line 1 (expect-hidden Probe): Probe is shown"},
+        {{"tap"}, "script line 1 (tap): usage: tap PATH"},
+        {{"wait-log 5"}, "script line 1 (wait-log 5): usage: wait-log TEXT SECONDS"},
+        {{"drag Letters 0 0 1 1"}, "script line 1 (drag Letters 0 0 1 1): usage: drag PATH X1 Y1 X2 Y2 SECONDS"},
     };
     for (const auto& c : cases) {
         app::ScriptRunner fresh{*game.scene, frames};
@@ -168,6 +172,20 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
         EXPECT_EQ(fresh.Run(c.lines, why), 1);
         EXPECT_EQ(why.rfind(c.expected, 0), 0u) << why;
     }
+}
+
+// The README's list of steps is what people write scripts from.
+TEST(ScriptSteps, TheReadmeListsEveryStepAsTheRunnerTakesIt)
+{
+    std::ifstream in(std::string(TRIVEXA_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(in);
+    std::vector<std::string> listed;
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0) inSection = line == "## Scripted play";
+        if (inSection && line.rfind("| `", 0) == 0) listed.push_back(line.substr(3, line.find('`', 3) - 3));
+    }
+    EXPECT_EQ(listed, app::ScriptRunner::StepUsages());
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/ui/text.h"
 #include "screens/level_screen.h"
-#include "screens/ui_manager.h"
 #include "test_game.h"
 
 namespace {
@@ -70,7 +70,7 @@ TEST_F(TextFitTest, EveryCategoryTileNamesItsCategoryInTheOneSize)
     game.driver->Step();
     std::vector<int> sizes;
     int twoLines = 0;
-    for (int number = 1; number <= LevelScreen::CategoryCount; ++number) {
+    for (int number = 1; number <= LevelScreen::CategoryCount(); ++number) {
         engine::Node& name = game.driver->At("LevelScreen/Categories/" + std::to_string(number) + "/Name");
         const engine::Rect box = name.WorldRect();
         const auto& label = name.Require<ui::Text>();
@@ -79,7 +79,7 @@ TEST_F(TextFitTest, EveryCategoryTileNamesItsCategoryInTheOneSize)
         EXPECT_LE(laid.lines.size(), 2u) << label.text;
         twoLines += laid.lines.size() == 2 ? 1 : 0;
     }
-    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), sizes.front()), LevelScreen::CategoryCount);
+    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), sizes.front()), LevelScreen::CategoryCount());
     EXPECT_GE(twoLines, 2);  // "Animals and World" and "General Knowledge" at least
 }
 
@@ -88,7 +88,7 @@ TEST_F(TextFitTest, TheMedalPopUpNamesEveryCategoryWhole)
     UIManager::Instance->AchiveScreen->Show();
     engine::Node& popUp = game.driver->At("AchiveScreen/PopUp");
     popUp.Show();
-    for (int number = 1; number <= LevelScreen::CategoryCount; ++number) {
+    for (int number = 1; number <= LevelScreen::CategoryCount(); ++number) {
         const std::string line = "Complete 400 " + LevelScreen::DisplayName(number);
         SCOPED_TRACE(line);
         game.driver->At("AchiveScreen/PopUp/Card/Description").Require<ui::Text>().text = line;

@@ -1,5 +1,7 @@
 #include "data/bank_validator.h"
 
+#include "../data/shipped_categories.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,13 +44,13 @@ private:
 Question SmallBank()
 {
     Question bank;
-    bank.FlagQuestion = {
+    bank.pictureLists["FlagQuestion"] = {
         {1, "India", "Niger", "Ireland", "Italy", "India", "india"},
         {2, "Palau", "Japan", "Bangladesh", "Laos", "Japan", "japan"},
     };
-    bank.ActivityQuestion = {{1, "SWIMMING", "swimming"}};
-    bank.PicsAndWorldQuestion = {{1, "GOGGLES", "goggles"}};
-    bank.ScienceQuestion = {{1, "Oxygen", "Helium", "Neon", "Argon", "Helium",
+    bank.spellingLists["ActivityQuestion"] = {{1, "SWIMMING", "swimming"}};
+    bank.spellingLists["PicsAndWorldQuestion"] = {{1, "GOGGLES", "goggles"}};
+    bank.textLists["ScienceQuestion"] = {{1, "Oxygen", "Helium", "Neon", "Argon", "Helium",
                              "Which gas makes a balloon float?"}};
     return bank;
 }
@@ -56,7 +58,7 @@ Question SmallBank()
 TEST(BankValidator, SoundBankHasNoProblems)
 {
     PictureTree pictures;
-    EXPECT_THAT(BankValidator(pictures.root).Check(SmallBank()), IsEmpty());
+    EXPECT_THAT(BankValidator(ShippedCategories(), pictures.root).Check(SmallBank()), IsEmpty());
 }
 
 struct Fault {
@@ -72,7 +74,7 @@ TEST_P(BankValidatorFault, IsReportedWithItsPlace)
     PictureTree pictures;
     Question bank = SmallBank();
     GetParam().make(bank);
-    EXPECT_THAT(BankValidator(pictures.root).Check(bank), ElementsAre(HasSubstr(GetParam().reported)));
+    EXPECT_THAT(BankValidator(ShippedCategories(), pictures.root).Check(bank), ElementsAre(HasSubstr(GetParam().reported)));
 }
 
 TEST(BankValidator, FoldsCaseAccentsAndOuterSpacesOnly)
@@ -89,64 +91,64 @@ TEST(BankValidator, FoldsCaseAccentsAndOuterSpacesOnly)
 INSTANTIATE_TEST_SUITE_P(
     Faults, BankValidatorFault,
     ::testing::Values(
-        Fault{"CorrectAnsNotOffered", [](Question& b) { b.FlagQuestion[0].CorrectAns = "india"; },
+        Fault{"CorrectAnsNotOffered", [](Question& b) { b.pictureLists["FlagQuestion"][0].CorrectAns = "india"; },
               "FlagQuestion 1: CorrectAns \"india\" is not one of the answers"},
-        Fault{"CorrectAnsWithSpace", [](Question& b) { b.ScienceQuestion[0].CorrectAns = "Helium "; },
+        Fault{"CorrectAnsWithSpace", [](Question& b) { b.textLists["ScienceQuestion"][0].CorrectAns = "Helium "; },
               "ScienceQuestion 1: CorrectAns"},
-        Fault{"TwoEqualAnswers", [](Question& b) { b.FlagQuestion[1].Answer4 = "Palau"; },
+        Fault{"TwoEqualAnswers", [](Question& b) { b.pictureLists["FlagQuestion"][1].Answer4 = "Palau"; },
               "FlagQuestion 2: Answer1 and Answer4 are both \"Palau\""},
-        Fault{"AnswersDifferingInCaseOnly", [](Question& b) { b.FlagQuestion[1].Answer4 = "palau"; },
+        Fault{"AnswersDifferingInCaseOnly", [](Question& b) { b.pictureLists["FlagQuestion"][1].Answer4 = "palau"; },
               "FlagQuestion 2: Answer1 and Answer4 are both \"Palau\""},
         Fault{"AnswersDifferingInAccentsOnly",
               [](Question& b) {
-                  b.ScienceQuestion[0].Answer1 = "Néon";
-                  b.ScienceQuestion[0].Answer3 = " neon";
+                  b.textLists["ScienceQuestion"][0].Answer1 = "Néon";
+                  b.textLists["ScienceQuestion"][0].Answer3 = " neon";
               },
               "ScienceQuestion 1: Answer1 and Answer3 are both \"Néon\""},
         Fault{"QuestionGivingItsAnswerAway",
-              [](Question& b) { b.ScienceQuestion[0].Question = "Which gas makes a balloon float: helium?"; },
+              [](Question& b) { b.textLists["ScienceQuestion"][0].Question = "Which gas makes a balloon float: helium?"; },
               "ScienceQuestion 1: the question gives its answer \"Helium\" away"},
-        Fault{"EmptyAnswer", [](Question& b) { b.ScienceQuestion[0].Answer3 = ""; },
+        Fault{"EmptyAnswer", [](Question& b) { b.textLists["ScienceQuestion"][0].Answer3 = ""; },
               "ScienceQuestion 1: Answer3 is empty"},
-        Fault{"EmptyQuestionText", [](Question& b) { b.ScienceQuestion[0].Question = ""; },
+        Fault{"EmptyQuestionText", [](Question& b) { b.textLists["ScienceQuestion"][0].Question = ""; },
               "ScienceQuestion 1: Question is empty"},
-        Fault{"SmallLetters", [](Question& b) { b.ActivityQuestion[0].Answer = "Swimming"; },
+        Fault{"SmallLetters", [](Question& b) { b.spellingLists["ActivityQuestion"][0].Answer = "Swimming"; },
               "ActivityQuestion 1: Answer \"Swimming\" is not 1 to 26 capitals"},
-        Fault{"SpaceInWord", [](Question& b) { b.PicsAndWorldQuestion[0].Answer = "SWIM MER"; },
+        Fault{"SpaceInWord", [](Question& b) { b.spellingLists["PicsAndWorldQuestion"][0].Answer = "SWIM MER"; },
               "PicsAndWorldQuestion 1: Answer"},
-        Fault{"EmptyWord", [](Question& b) { b.ActivityQuestion[0].Answer = ""; },
+        Fault{"EmptyWord", [](Question& b) { b.spellingLists["ActivityQuestion"][0].Answer = ""; },
               "ActivityQuestion 1: Answer \"\" is not"},
         Fault{"WordOf27Letters",
-              [](Question& b) { b.ActivityQuestion[0].Answer = std::string(27, 'A'); },
+              [](Question& b) { b.spellingLists["ActivityQuestion"][0].Answer = std::string(27, 'A'); },
               "is not 1 to 26 capitals"},
-        Fault{"MissingPicture", [](Question& b) { b.FlagQuestion[1].IMGName = "jamaica"; },
+        Fault{"MissingPicture", [](Question& b) { b.pictureLists["FlagQuestion"][1].IMGName = "jamaica"; },
               "FlagQuestion 2: picture Flag/jamaica.png is missing"},
         // Pics and World is looked up in the Activity folder, not in a folder of its own name.
         Fault{"PicsAndWorldPictureOutsideActivity",
-              [](Question& b) { b.PicsAndWorldQuestion[0].IMGName = "india"; },
+              [](Question& b) { b.spellingLists["PicsAndWorldQuestion"][0].IMGName = "india"; },
               "PicsAndWorldQuestion 1: picture Acitivity/india.png is missing"},
         Fault{"PictureNameLeavingItsFolder",
-              [](Question& b) { b.FlagQuestion[0].IMGName = "../Acitivity/swimming"; },
+              [](Question& b) { b.pictureLists["FlagQuestion"][0].IMGName = "../Acitivity/swimming"; },
               "FlagQuestion 1: IMGName \"../Acitivity/swimming\" is not a lower-case picture name"},
-        Fault{"RepeatedPicture", [](Question& b) { b.FlagQuestion[1] = b.FlagQuestion[0]; b.FlagQuestion[1].No = 2; },
+        Fault{"RepeatedPicture", [](Question& b) { b.pictureLists["FlagQuestion"][1] = b.pictureLists["FlagQuestion"][0]; b.pictureLists["FlagQuestion"][1].No = 2; },
               "FlagQuestion 2: repeats the picture Flag/india.png of FlagQuestion 1"},
         // Pics and World shares Activity's folder, but none of its pictures.
-        Fault{"PictureOfAnotherList", [](Question& b) { b.PicsAndWorldQuestion[0].IMGName = "swimming"; },
+        Fault{"PictureOfAnotherList", [](Question& b) { b.spellingLists["PicsAndWorldQuestion"][0].IMGName = "swimming"; },
               "PicsAndWorldQuestion 1: repeats the picture Acitivity/swimming.png of ActivityQuestion 1"},
         Fault{"SameDrawingUnderAnotherName",
-              [](Question& b) { b.PicsAndWorldQuestion[0].IMGName = "swimming_copy"; },
+              [](Question& b) { b.spellingLists["PicsAndWorldQuestion"][0].IMGName = "swimming_copy"; },
               "PicsAndWorldQuestion 1: picture Acitivity/swimming_copy.png is the same drawing as "
               "Acitivity/swimming.png of ActivityQuestion 1"},
         Fault{"RepeatedWord",
-              [](Question& b) { b.ActivityQuestion.push_back({2, "SWIMMING", "pool"}); },
+              [](Question& b) { b.spellingLists["ActivityQuestion"].push_back({2, "SWIMMING", "pool"}); },
               "ActivityQuestion 2: repeats \"SWIMMING\""},
         Fault{"RepeatedQuestionText",
               [](Question& b) {
-                  b.ScienceQuestion.push_back(b.ScienceQuestion[0]);
-                  b.ScienceQuestion[1].No = 2;
+                  b.textLists["ScienceQuestion"].push_back(b.textLists["ScienceQuestion"][0]);
+                  b.textLists["ScienceQuestion"][1].No = 2;
               },
               "ScienceQuestion 2: repeats"},
-        Fault{"NumberOutOfStep", [](Question& b) { b.FlagQuestion[1].No = 5; },
+        Fault{"NumberOutOfStep", [](Question& b) { b.pictureLists["FlagQuestion"][1].No = 5; },
               "FlagQuestion 2: No is 5"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
 

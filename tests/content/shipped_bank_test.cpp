@@ -5,6 +5,7 @@
 
 #include "data/bank_validator.h"
 #include "data/question.h"
+#include "../data/shipped_categories.h"
 
 namespace {
 
@@ -12,13 +13,13 @@ Question ShippedBank()
 {
     Question bank;
     std::string error;
-    EXPECT_TRUE(Question::Load(TRIVEXA_SOURCE_DIR "/assets/question_bank.json", bank, error)) << error;
+    EXPECT_TRUE(Question::Load(TRIVEXA_SOURCE_DIR "/assets/question_bank.json", ShippedCategories(), bank, error)) << error;
     return bank;
 }
 
 TEST(ShippedBank, PassesEveryCheckAgainstTheShippedPictures)
 {
-    BankValidator validator(TRIVEXA_SOURCE_DIR "/content/QuizGame");
+    BankValidator validator(ShippedCategories(), TRIVEXA_SOURCE_DIR "/content/QuizGame");
     EXPECT_THAT(validator.Check(ShippedBank()), ::testing::IsEmpty());
 }
 
@@ -31,21 +32,21 @@ TEST(ShippedBank, EveryCategoryHasEnoughQuestions)
         std::size_t least;
     };
     const Size sizes[] = {
-        {"GeneralKnowledge", bank.GeneralKnowledgeQuestion.size(), 200},
-        {"Science", bank.ScienceQuestion.size(), 200},
-        {"Soccer", bank.SoccerQuestion.size(), 200},
-        {"Sports", bank.SportsQuestion.size(), 200},
-        {"Flag", bank.FlagQuestion.size(), 150},
-        {"Logo", bank.LogoQuestion.size(), 150},
-        {"IndianHistory", bank.IndianHistoryQuestion.size(), 150},
-        {"Museum", bank.MuseumQuestion.size(), 150},
-        {"WorldDiscovery", bank.WorldDiscoveryQuestion.size(), 150},
-        {"Activity", bank.ActivityQuestion.size(), 100},
-        {"AnimalAndWorld", bank.AnimalAndWorldQuestion.size(), 120},
-        {"FruitAndWorld", bank.FruitAndWordsQuestion.size(), 80},
-        {"PicsAndWorld", bank.PicsAndWorldQuestion.size(), 120},
-        {"Food", bank.FoodQuestion.size(), 100},
-        {"Plant", bank.PlantQuestion.size(), 60},
+        {"GeneralKnowledge", bank.textLists["GeneralKnowledgeQuestion"].size(), 200},
+        {"Science", bank.textLists["ScienceQuestion"].size(), 200},
+        {"Soccer", bank.textLists["SoccerQuestion"].size(), 200},
+        {"Sports", bank.textLists["SportsQuestion"].size(), 200},
+        {"Flag", bank.pictureLists["FlagQuestion"].size(), 150},
+        {"Logo", bank.pictureLists["LogoQuestion"].size(), 150},
+        {"IndianHistory", bank.pictureLists["IndianHistoryQuestion"].size(), 150},
+        {"Museum", bank.pictureLists["MuseumQuestion"].size(), 150},
+        {"WorldDiscovery", bank.pictureLists["WorldDiscoveryQuestion"].size(), 150},
+        {"Activity", bank.spellingLists["ActivityQuestion"].size(), 100},
+        {"AnimalAndWorld", bank.spellingLists["AnimalAndWorldQuestion"].size(), 120},
+        {"FruitAndWorld", bank.spellingLists["FruitAndWordsQuestion"].size(), 80},
+        {"PicsAndWorld", bank.spellingLists["PicsAndWorldQuestion"].size(), 120},
+        {"Food", bank.pictureLists["FoodQuestion"].size(), 100},
+        {"Plant", bank.pictureLists["PlantQuestion"].size(), 60},
     };
     for (const Size& size : sizes)
         EXPECT_GE(size.questions, size.least) << size.category;
@@ -57,9 +58,9 @@ TEST(ShippedBank, PicsAndWorldHasPicturesOfItsOwn)
 {
     Question bank = ShippedBank();
     std::set<std::string> activity;
-    for (const auto& q : bank.ActivityQuestion)
+    for (const auto& q : bank.spellingLists["ActivityQuestion"])
         activity.insert(q.IMGName);
-    for (const auto& q : bank.PicsAndWorldQuestion)
+    for (const auto& q : bank.spellingLists["PicsAndWorldQuestion"])
         EXPECT_EQ(activity.count(q.IMGName), 0u) << q.Answer << " shows Activity's picture " << q.IMGName;
 }
 

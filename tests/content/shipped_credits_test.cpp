@@ -10,6 +10,7 @@
 #include "data/credits.h"
 #include "data/player_data.h"
 #include "data/question.h"
+#include "../data/shipped_categories.h"
 #include "data/text_file.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST(ShippedCredits, EveryPictureOfTheBankHasItsSourceAndACreditedPackage)
     Question bank;
     std::vector<CreditEntry> credits;
     std::string error;
-    ASSERT_TRUE(Question::Load(PlayerData::SourceAssetsDir() / PlayerData::QuestionBankFile, bank, error)) << error;
+    ASSERT_TRUE(Question::Load(PlayerData::SourceAssetsDir() / PlayerData::QuestionBankFile, ShippedCategories(), bank, error)) << error;
     ASSERT_TRUE(Credits::Load(PlayerData::SourceAssetsDir() / PlayerData::CreditsFile, credits, error)) << error;
     std::set<std::string> credited;
     for (const CreditEntry& credit : credits) credited.insert(credit.Package);
@@ -91,17 +92,10 @@ TEST(ShippedCredits, EveryPictureOfTheBankHasItsSourceAndACreditedPackage)
         ASSERT_NE(found, packages.end()) << folder << "/" << imgName << " has no source";
         EXPECT_TRUE(credited.count(found->second)) << found->second << " is not on the credits screen";
     };
-    for (const auto& q : bank.FlagQuestion) check("Flag", q.IMGName);
-    for (const auto& q : bank.LogoQuestion) check("Logo", q.IMGName);
-    for (const auto& q : bank.FoodQuestion) check("Food", q.IMGName);
-    for (const auto& q : bank.PlantQuestion) check("Plant", q.IMGName);
-    for (const auto& q : bank.MuseumQuestion) check("MUSEUM", q.IMGName);
-    for (const auto& q : bank.IndianHistoryQuestion) check("IndianHistory", q.IMGName);
-    for (const auto& q : bank.WorldDiscoveryQuestion) check("WorldDiscovery", q.IMGName);
-    for (const auto& q : bank.ActivityQuestion) check("Acitivity", q.IMGName);
-    for (const auto& q : bank.PicsAndWorldQuestion) check("Acitivity", q.IMGName);
-    for (const auto& q : bank.AnimalAndWorldQuestion) check("AnimalAndWorld", q.IMGName);
-    for (const auto& q : bank.FruitAndWordsQuestion) check("FruitAndWorld", q.IMGName);
+    for (const CategoryEntity& category : ShippedCategories().Categories()) {
+        for (const auto& q : bank.Pictures(category.bank)) check(category.folder, q.IMGName);
+        for (const auto& q : bank.Spellings(category.bank)) check(category.folder, q.IMGName);
+    }
 }
 
 } // namespace

@@ -113,6 +113,23 @@ TEST_F(PlayerStore, InitAfterTheBankGrewAppendsLevelsAndKeepsEarlierProgress) {
     EXPECT_EQ(category.CompletedSubLevel, 1);
 }
 
+// A record saved before the table's last category was added: it joins with levels and no medals.
+TEST_F(PlayerStore, InitCountsInACategoryTheRecordWasSavedWithout) {
+    SetQuestions(QuestionName::Activity, 20);
+    DBEntity saved = FreshRecord();
+    saved.TotleCategory = 14;
+    saved.achiveValue = AchivementEntity{std::vector<int>(14, 2), std::vector<int>(14, 1), std::vector<int>(14, 0)};
+    MakeStore(saved);
+    DatabaseEntity::Init();
+    EXPECT_EQ(store->dB.TotleCategory, 15);
+    ASSERT_EQ(DatabaseEntity::Count_MainLevelEntity(), 15);
+    EXPECT_EQ(store->dB.NoOfSubLevel[Index(QuestionName::Activity)].NoOfLevel, (std::vector<int>{5, 8, 10}));
+    EXPECT_EQ(DatabaseEntity::Get_BronzeAchiveValue(13), 2);
+    EXPECT_EQ(DatabaseEntity::Get_BronzeAchiveValue(14), 0);
+    EXPECT_EQ(DatabaseEntity::Get_GoldAchiveValue(14), 0);
+    DatabaseEntity::Set_AchivementUpdate();  // every category now has its medal counts
+}
+
 TEST_F(PlayerStore, InitThatCannotSizeTheLevelsChangesNothing) {
     struct Case {
         const char* name;

@@ -43,6 +43,56 @@ TEST(RecordJson, GameTextRoundTripsByteForByte) {
     EXPECT_EQ(record.adsTimer, -3);
 }
 
+// Every field holds a value of its own, so a field that the writer or either reader passes over,
+// or that two fields swap, shows as a difference.
+TEST(RecordJson, EveryFieldTravelsBothWaysThroughBothReaders) {
+    DBEntity record;
+    record.DownloadCounter = 1;
+    record.DownloadSize = 2;
+    record.Coin = 3;
+    record.Life = 4;
+    record.Bomb = 5;
+    record.Hint = 6;
+    record.Pass = 7;
+    record.Doller = 8.5f;
+    record.TotleCategory = 9;
+    record.TimeValue = 10;
+    record.LevelQuestion = std::vector<int>{11, 12};
+    record.CompletedQuestion = 13;
+    SubLevelEntity category;
+    category.CompletedSubLevel = 14;
+    category.CompletedSubQuestion = 15;
+    category.NoOfLevel = {16, 17};
+    category.CompleteLevel = {18, 19};
+    category.LevelTimer = {TimerEntity{20}, TimerEntity{21}};
+    record.NoOfSubLevel = {category};
+    record.SilverChest = 22;
+    record.BillionareChest = 23;
+    record.GoldenChest = 24;
+    record.LegendaryChest = 25;
+    record.ChestItem_Save = ChestEntity{{26, 27, 28, 29}};
+    record.totleAchive = 30;
+    record.achivePercentage = {31, 32, 33};
+    record.achiveValue = AchivementEntity{{34}, {35}, {36}};
+    record.adsTimer = 37;
+    const std::string text =
+        R"({"DownloadCounter":1,"DownloadSize":2,"Coin":3,"Life":4,"Bomb":5,"Hint":6,"Pass":7,"Doller":8.5,)"
+        R"("TotleCategory":9,"TimeValue":10,"LevelQuestion":[11,12],"CompletedQuestion":13,"NoOfSubLevel":[)"
+        R"({"CompletedSubLevel":14,"CompletedSubQuestion":15,"NoOfLevel":[16,17],"CompleteLevel":[18,19],)"
+        R"("LevelTimer":[{"LevelTime":20},{"LevelTime":21}]}],"SilverChest":22,"BillionareChest":23,)"
+        R"("GoldenChest":24,"LegendaryChest":25,"ChestItem_Save":{"Save_Items":[26,27,28,29]},"totleAchive":30,)"
+        R"("achivePercentage":[31,32,33],"achiveValue":{"bronzeAchive":[34],"silverAchive":[35],)"
+        R"("goldAchive":[36]},"adsTimer":37})";
+    EXPECT_EQ(RecordJson::Write(record), text);
+
+    // The one-pass reader takes the plain text. A wrong value under a key that comes again later
+    // is left to the tree reader, where the last of equal keys wins.
+    const std::string forTheTreeReader = R"({"Coin":"x",)" + text.substr(1);
+    for (const std::string& given : {text, forTheTreeReader}) {
+        EXPECT_EQ(RecordJson::Write(ReadOrFail(given)), text) << given;
+    }
+}
+
 TEST(RecordJson, FreshRecordWritesEveryKeyWithAbsentValuesAsNull) {
     EXPECT_EQ(RecordJson::Write(DBEntity{}),
               R"({"DownloadCounter":0,"DownloadSize":0,"Coin":0,"Life":0,"Bomb":0,"Hint":0,"Pass":0,"Doller":0,)"

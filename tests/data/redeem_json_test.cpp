@@ -23,6 +23,20 @@ TEST(RedeemJson, ReadsEveryFieldAndKeepsAbsentOnesAbsent) {
     EXPECT_FALSE(settings.voucherdollerList.has_value());
 }
 
+TEST(RedeemJson, ReadsTheNumberAndEveryListIntoItsOwnField) {
+    RedeemEntity settings;
+    std::string error;
+    ASSERT_TRUE(RedeemJson::Read(R"({"MobileNo":"9876543210","ruppesList":[1],"dollerList":[2],)"
+                                 R"("voucherRuppesList":[3],"voucherdollerList":[4]})",
+                                 settings, error))
+        << error;
+    EXPECT_EQ(settings.MobileNo, "9876543210");
+    EXPECT_EQ(settings.ruppesList, (std::vector<int>{1}));
+    EXPECT_EQ(settings.dollerList, (std::vector<int>{2}));
+    EXPECT_EQ(settings.voucherRuppesList, (std::vector<int>{3}));
+    EXPECT_EQ(settings.voucherdollerList, (std::vector<int>{4}));
+}
+
 TEST(RedeemJson, RefusesWrongTypesAndLeavesTheSettingsUntouched) {
     const char* refused[] = {
         R"({"IsIndian":1})", R"({"MobileNo":98765})", R"({"oneDollerToCoin":"5000"})",

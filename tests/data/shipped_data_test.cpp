@@ -17,11 +17,13 @@ protected:
         engine::Log::SetEcho(false);
         std::string error;
         ASSERT_TRUE(data.Load(PlayerData::SourceAssetsDir(), error)) << error;
+        Database::SetCategoryTable(&data.categories);
         Database::SetQuestionBank(&data.questionBank);
     }
     void TearDown() override {
         DatabaseEntity::ClearInstance();
         Database::SetQuestionBank(nullptr);
+        Database::SetCategoryTable(nullptr);
     }
 
     PlayerData data;
@@ -44,8 +46,9 @@ TEST_F(ShippedData, DefaultRecordFileIsTheRecordsOwnJsonForm) {
 
 TEST_F(ShippedData, DefaultRecordKeepsTheInvariantsTheGameReliesOn) {
     const DBEntity& record = data.defaultRecord;
-    EXPECT_EQ(record.TotleCategory, 15);
-    ASSERT_EQ(record.NoOfSubLevel.size(), 15u);
+    const std::size_t categories = static_cast<std::size_t>(data.categories.Count());
+    EXPECT_EQ(record.TotleCategory, data.categories.Count());
+    ASSERT_EQ(record.NoOfSubLevel.size(), categories);
     for (const SubLevelEntity& category : record.NoOfSubLevel) {
         EXPECT_GE(category.NoOfLevel.size(), 1u);
         EXPECT_EQ(category.CompleteLevel.size(), category.NoOfLevel.size());
@@ -57,9 +60,9 @@ TEST_F(ShippedData, DefaultRecordKeepsTheInvariantsTheGameReliesOn) {
     ASSERT_EQ(record.achivePercentage.size(), 3u);
     for (int step : record.achivePercentage) EXPECT_GT(step, 0);
     ASSERT_TRUE(record.achiveValue.has_value());
-    EXPECT_EQ(record.achiveValue->bronzeAchive.size(), 15u);
-    EXPECT_EQ(record.achiveValue->silverAchive.size(), 15u);
-    EXPECT_EQ(record.achiveValue->goldAchive.size(), 15u);
+    EXPECT_EQ(record.achiveValue->bronzeAchive.size(), categories);
+    EXPECT_EQ(record.achiveValue->silverAchive.size(), categories);
+    EXPECT_EQ(record.achiveValue->goldAchive.size(), categories);
     ASSERT_TRUE(record.ChestItem_Save.has_value());
     EXPECT_EQ(record.ChestItem_Save->Save_Items, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_GT(record.TimeValue, 0);

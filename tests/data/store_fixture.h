@@ -10,6 +10,7 @@
 #include "data/question.h"
 #include "data/question_name.h"
 #include "platform/engine/log.h"
+#include "shipped_categories.h"
 
 // A registered store over a bank whose list sizes each test chooses.
 class StoreFixture : public testing::Test {
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         engine::Log::Clear();
         engine::Log::SetEcho(false);
+        Database::SetCategoryTable(&ShippedCategories());
         Database::SetQuestionBank(&bank);
     }
 
@@ -24,6 +26,7 @@ protected:
         store.reset();
         DatabaseEntity::ClearInstance();
         Database::SetQuestionBank(nullptr);
+        Database::SetCategoryTable(nullptr);
     }
 
     // A record the way the default record starts: 15 categories, no progress yet.
@@ -47,22 +50,12 @@ protected:
     // Gives category `number` that many questions.
     void SetQuestions(QuestionName number, int count) {
         const std::size_t n = static_cast<std::size_t>(count);
-        switch (number) {
-        case QuestionName::Logo: bank.LogoQuestion.resize(n); break;
-        case QuestionName::PicsAndWorld: bank.PicsAndWorldQuestion.resize(n); break;
-        case QuestionName::AnimalAndWorld: bank.AnimalAndWorldQuestion.resize(n); break;
-        case QuestionName::Food: bank.FoodQuestion.resize(n); break;
-        case QuestionName::FruitAndWorld: bank.FruitAndWordsQuestion.resize(n); break;
-        case QuestionName::GeneralKnowledge: bank.GeneralKnowledgeQuestion.resize(n); break;
-        case QuestionName::IndianHistory: bank.IndianHistoryQuestion.resize(n); break;
-        case QuestionName::Museum: bank.MuseumQuestion.resize(n); break;
-        case QuestionName::NationalFlag: bank.FlagQuestion.resize(n); break;
-        case QuestionName::Plant: bank.PlantQuestion.resize(n); break;
-        case QuestionName::Science: bank.ScienceQuestion.resize(n); break;
-        case QuestionName::Soccer: bank.SoccerQuestion.resize(n); break;
-        case QuestionName::Sports: bank.SportsQuestion.resize(n); break;
-        case QuestionName::WorldDiscovery: bank.WorldDiscoveryQuestion.resize(n); break;
-        case QuestionName::Activity: bank.ActivityQuestion.resize(n); break;
+        const CategoryEntity& category = *ShippedCategories().Find(static_cast<int>(number));
+        switch (category.style) {
+        case QuizStyle::Picture: bank.pictureLists[category.bank].resize(n); break;
+        case QuizStyle::Spelling: bank.spellingLists[category.bank].resize(n); break;
+        case QuizStyle::Text: bank.textLists[category.bank].resize(n); break;
+        case QuizStyle::None: break;
         }
     }
 

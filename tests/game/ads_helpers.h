@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "ads/ad_service.h"
+#include "game/game_config.h"
 #include "platform/engine/log.h"
 #include "scene/ad_overlay_layout.h"
 #include "scene/ads_services_layout.h"
 #include "scene/game_scene.h"
-#include "startup/game_config.h"
 #include "test_game.h"
 
 namespace ads_test {

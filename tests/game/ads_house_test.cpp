@@ -6,9 +6,9 @@
 #include "ads/ad_service.h"
 #include "ads/house_ad_network.h"
 #include "ads_helpers.h"
+#include "game/game_config.h"
 #include "platform/engine/log.h"
 #include "rewards/chest.h"
-#include "startup/game_config.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "ads/ad_service.h"
 #include "ads_helpers.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "rewards/chest.h"
-#include "screens/ui_manager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
 #include "loopback_game_server.h"
 #include "platform/engine/log.h"
 #include "server_backed_game.h"
-#include "startup/cloud_save.h"
 #include "startup_helpers.h"
 
 namespace {

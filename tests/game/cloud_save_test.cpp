@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
 #include "platform/engine/log.h"
-#include "startup/cloud_save.h"
 #include "startup_helpers.h"
 
 namespace {

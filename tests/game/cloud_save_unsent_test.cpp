@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/database_entity.h"
+#include "game/cloud_save.h"
 #include "platform/engine/log.h"
-#include "startup/cloud_save.h"
 #include "startup_helpers.h"
 
 namespace {

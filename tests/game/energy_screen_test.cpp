@@ -136,7 +136,7 @@ TEST_F(EnergyScreenTest, AFlagDuringTheCoolDownStillPaysAndRestartsItWithASecond
 
 TEST_F(EnergyScreenTest, LivesBoughtOverThePlayScreenShowInItsHeader)
 {
-    game.data.questionBank.GeneralKnowledgeQuestion = TextQuestions(20);
+    game.data.questionBank.textLists["GeneralKnowledgeQuestion"] = TextQuestions(20);
     Start();
     DatabaseEntity::set_life(0);
     OpenLevel(game, kGeneralKnowledge);

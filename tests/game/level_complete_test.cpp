@@ -17,7 +17,7 @@ class LevelCompleteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game.data.questionBank.GeneralKnowledgeQuestion = TextQuestions(40);
+        game.data.questionBank.textLists["GeneralKnowledgeQuestion"] = TextQuestions(40);
         game.StartAtMainScreen("null");
     }
     // Plays the level's last question: its right answer is on screen one second later.

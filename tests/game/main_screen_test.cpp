@@ -2,7 +2,7 @@
 
 #include "ads/ad_service.h"
 #include "data/database_entity.h"
-#include "screens/ui_manager.h"
+#include "game/ui_manager.h"
 #include "startup_helpers.h"
 
 namespace {

@@ -27,7 +27,7 @@ const std::string kLoading = kPicture + "/Picture/Loading";
 
 class PictureQuizTest : public ::testing::Test {
 protected:
-    void SetUp() override { game.data.questionBank.LogoQuestion = PictureQuestions(20); }
+    void SetUp() override { game.data.questionBank.pictureLists["LogoQuestion"] = PictureQuestions(20); }
     void Open() { OpenLevel(game, kLogo, 0); }
     std::string CacheUrl(const std::string& name)
     {
@@ -50,7 +50,7 @@ TEST_F(PictureQuizTest, PictureComesFromTheCacheAndTheServerStandsInForAMissingF
     for (Case c : {Case{true, false, 300}, Case{false, true, 200}, Case{false, false, 0}}) {
         SCOPED_TRACE(testing::Message() << c.cached << c.onServer);
         TestGame fresh;
-        fresh.data.questionBank.LogoQuestion = PictureQuestions(20);
+        fresh.data.questionBank.pictureLists["LogoQuestion"] = PictureQuestions(20);
         std::string cache = "file://" + fresh.platform.files.PersistentDataPath() + "/QuizGame/Logo/pic0.png";
         if (c.cached) fresh.platform.http.On("GET", cache, ScriptedHttpClient::Ok(Png(300)));
         if (c.onServer) fresh.platform.http.On("GET", server, ScriptedHttpClient::Ok(Png(200)));

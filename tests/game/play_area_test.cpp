@@ -13,7 +13,7 @@ class PlayAreaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game.data.questionBank.GeneralKnowledgeQuestion = TextQuestions(30);
+        game.data.questionBank.textLists["GeneralKnowledgeQuestion"] = TextQuestions(30);
         game.StartAtMainScreen("null");
         AdService::ShowInterstitialAction.Subscribe([this] { ++interstitials; });
     }

@@ -37,8 +37,8 @@ TEST(QuizBombTest, BombsHideWrongAnswersInDisplayOrderAndAnswerByStyle)
     for (const BombCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestGame game;
-        game.data.questionBank.GeneralKnowledgeQuestion = TextQuestions(20, c.right);
-        game.data.questionBank.LogoQuestion = PictureQuestions(20, c.right);
+        game.data.questionBank.textLists["GeneralKnowledgeQuestion"] = TextQuestions(20, c.right);
+        game.data.questionBank.pictureLists["LogoQuestion"] = PictureQuestions(20, c.right);
         game.StartAtMainScreen("null");
         DatabaseEntity::set_bomb(10);
         const std::string style = c.category == kLogo ? kPicture : kText;

@@ -13,9 +13,9 @@ class QuizKeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game.data.questionBank.GeneralKnowledgeQuestion = TextQuestions(20, 3);
-        game.data.questionBank.AnimalAndWorldQuestion = Words({"BOB", "HEN"});
-        game.data.questionBank.FruitAndWordsQuestion.clear();
+        game.data.questionBank.textLists["GeneralKnowledgeQuestion"] = TextQuestions(20, 3);
+        game.data.questionBank.spellingLists["AnimalAndWorldQuestion"] = Words({"BOB", "HEN"});
+        game.data.questionBank.spellingLists["FruitAndWordsQuestion"].clear();
         game.StartAtMainScreen("null");
         engine::RandomSource::Seed(7);
     }

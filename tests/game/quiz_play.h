@@ -5,9 +5,9 @@
 
 #include "ads/ad_service.h"
 #include "data/database_entity.h"
+#include "game/ui_manager.h"
 #include "platform/engine/random_source.h"
 #include "screens/sub_level_screen.h"
-#include "screens/ui_manager.h"
 #include "test_game.h"
 
 namespace quiz_test {

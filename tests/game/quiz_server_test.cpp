@@ -83,14 +83,14 @@ TEST_F(QuizServerTest, AWholeLevelOfEachStylePlaysThroughWithPicturesFromTheServ
     for (int question = 0; question < 5; ++question) {
         SCOPED_TRACE(question);
         ASSERT_TRUE(PlayUntil([this] { return PictureShown(kPicture); }));
-        ASSERT_TRUE(TapAnswer(game, kPicture, bank.LogoQuestion.at(static_cast<std::size_t>(Position(kLogo))).CorrectAns));
+        ASSERT_TRUE(TapAnswer(game, kPicture, bank.Pictures("LogoQuestion").at(static_cast<std::size_t>(Position(kLogo))).CorrectAns));
         game.driver->Advance(question < 4 ? 1.6 : 1.1);
     }
     ClaimAndLeave(kLogo);
 
     OpenLevel(game, kGeneralKnowledge);
     for (int question = 0; question < 5; ++question) {
-        const QueAnsEntity& entry = bank.GeneralKnowledgeQuestion.at(static_cast<std::size_t>(Position(kGeneralKnowledge)));
+        const QueAnsEntity& entry = bank.Texts("GeneralKnowledgeQuestion").at(static_cast<std::size_t>(Position(kGeneralKnowledge)));
         EXPECT_EQ(game.driver->TextOf(kText + "/Question/Text"), entry.Question);
         ASSERT_TRUE(TapAnswer(game, kText, entry.CorrectAns));
         game.driver->Advance(question < 4 ? 1.6 : 1.1);
@@ -101,7 +101,7 @@ TEST_F(QuizServerTest, AWholeLevelOfEachStylePlaysThroughWithPicturesFromTheServ
     for (int word = 0; word < 5; ++word) {
         SCOPED_TRACE(word);
         ASSERT_TRUE(PlayUntil([this] { return PictureShown(kSpelling); }));
-        for (char letter : bank.AnimalAndWorldQuestion.at(static_cast<std::size_t>(Position(kAnimals))).Answer) TapLetter(letter);
+        for (char letter : bank.Spellings("AnimalAndWorldQuestion").at(static_cast<std::size_t>(Position(kAnimals))).Answer) TapLetter(letter);
         game.driver->Advance(word < 4 ? 1.1 : 0.6);
     }
     ClaimAndLeave(kAnimals);

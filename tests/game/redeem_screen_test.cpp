@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/redeem_screen.h"
+#include "game/cloud_save.h"
 #include "platform/engine/log.h"
 #include "platform/services/form_encoder.h"
 #include "redeem_helpers.h"
-#include "startup/cloud_save.h"
 
 namespace {
 

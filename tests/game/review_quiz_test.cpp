@@ -16,11 +16,11 @@ class ReviewQuizTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game.data.questionBank.GeneralKnowledgeQuestion = TextQuestions(40);
-        game.data.questionBank.LogoQuestion = PictureQuestions(40);
-        game.data.questionBank.AnimalAndWorldQuestion = Words({"BOOK", "CAT"});
-        game.data.questionBank.ScienceQuestion = {};
-        game.data.questionBank.PicsAndWorldQuestion = {};
+        game.data.questionBank.textLists["GeneralKnowledgeQuestion"] = TextQuestions(40);
+        game.data.questionBank.pictureLists["LogoQuestion"] = PictureQuestions(40);
+        game.data.questionBank.spellingLists["AnimalAndWorldQuestion"] = Words({"BOOK", "CAT"});
+        game.data.questionBank.textLists["ScienceQuestion"] = {};
+        game.data.questionBank.spellingLists["PicsAndWorldQuestion"] = {};
         game.StartAtMainScreen("null");
     }
     void Back()

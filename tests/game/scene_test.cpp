@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/database_entity.h"
-#include "screens/ui_manager.h"
+#include "game/ui_manager.h"
 #include "test_game.h"
 
 namespace {

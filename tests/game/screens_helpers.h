@@ -6,7 +6,7 @@
 
 #include "ads/ad_service.h"
 #include "data/record/record_json.h"
-#include "screens/ui_manager.h"
+#include "game/ui_manager.h"
 #include "test_game.h"
 
 namespace screens_test {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "device/setting.h"
+#include "game/game_config.h"
+#include "game/sound_manager.h"
 #include "platform/engine/log.h"
 #include "platform/ui/image.h"
-#include "quiz/sound_manager.h"
 #include "screens_helpers.h"
-#include "startup/game_config.h"
 
 namespace {
 

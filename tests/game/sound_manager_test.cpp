@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "quiz/sound_manager.h"
+#include "game/sound_manager.h"
 #include "screens_helpers.h"
 
 namespace {

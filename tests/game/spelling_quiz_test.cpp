@@ -20,7 +20,7 @@ class SpellingQuizTest : public ::testing::Test {
 protected:
     void StartWith(const std::vector<std::string>& words)
     {
-        game.data.questionBank.AnimalAndWorldQuestion = Words(words);
+        game.data.questionBank.spellingLists["AnimalAndWorldQuestion"] = Words(words);
         game.StartAtMainScreen("null");
     }
     void Open(int level = 0) { OpenLevel(game, kAnimals, level); }
@@ -73,7 +73,7 @@ TEST_F(SpellingQuizTest, LetterButtonsHoldTheWordAmongDistinctExtraLetters)
                           Case{"ABCDEFGHIJKLMNOPQRST", 20}, Case{"A", 2}, Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 26}}) {
         SCOPED_TRACE(c.word);
         TestGame fresh;
-        fresh.data.questionBank.AnimalAndWorldQuestion = Words({c.word});
+        fresh.data.questionBank.spellingLists["AnimalAndWorldQuestion"] = Words({c.word});
         fresh.StartAtMainScreen("null");
         OpenLevel(fresh, kAnimals);
         auto& quiz = fresh.driver->At(kSpelling).Require<AbcdArea>();

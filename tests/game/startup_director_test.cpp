@@ -39,16 +39,16 @@ std::vector<AlphabateEntity> Spellings(std::initializer_list<const char*> names)
 Question SmallBank()
 {
     Question bank;
-    bank.ActivityQuestion = Spellings({"run", "swim"});
-    bank.FruitAndWordsQuestion = Spellings({"apple"});
-    bank.FlagQuestion = Pictures({"india", "peru"});
-    bank.FoodQuestion = Pictures({"pizza"});
-    bank.IndianHistoryQuestion = Pictures({"fort"});
-    bank.LogoQuestion = Pictures({"tag"});
-    bank.MuseumQuestion = Pictures({"louvre"});
-    bank.PlantQuestion = Pictures({"fern"});
-    bank.WorldDiscoveryQuestion = Pictures({"compass"});
-    bank.PicsAndWorldQuestion = Spellings({"frame"});
+    bank.spellingLists["ActivityQuestion"] = Spellings({"run", "swim"});
+    bank.spellingLists["FruitAndWordsQuestion"] = Spellings({"apple"});
+    bank.pictureLists["FlagQuestion"] = Pictures({"india", "peru"});
+    bank.pictureLists["FoodQuestion"] = Pictures({"pizza"});
+    bank.pictureLists["IndianHistoryQuestion"] = Pictures({"fort"});
+    bank.pictureLists["LogoQuestion"] = Pictures({"tag"});
+    bank.pictureLists["MuseumQuestion"] = Pictures({"louvre"});
+    bank.pictureLists["PlantQuestion"] = Pictures({"fern"});
+    bank.pictureLists["WorldDiscoveryQuestion"] = Pictures({"compass"});
+    bank.spellingLists["PicsAndWorldQuestion"] = Spellings({"frame"});
     return bank;
 }
 

@@ -198,7 +198,7 @@ TEST(SubLevelTest, TheWalletMatchesTheCategoryScreen)
 TEST(SubLevelTest, ALongListTurnsPages)
 {
     TestGame game;
-    auto& bank = game.data.questionBank.GeneralKnowledgeQuestion;
+    auto& bank = game.data.questionBank.textLists["GeneralKnowledgeQuestion"];
     const auto first = bank;
     for (int copy = 0; copy < 2; ++copy) bank.insert(bank.end(), first.begin(), first.end());
     StartAtCategoryScreen(game);

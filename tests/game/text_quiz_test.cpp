@@ -13,7 +13,7 @@ protected:
     // A new player with twenty text questions whose right answer is the first stored one.
     void SetUp() override
     {
-        game.data.questionBank.GeneralKnowledgeQuestion = TextQuestions(20);
+        game.data.questionBank.textLists["GeneralKnowledgeQuestion"] = TextQuestions(20);
         game.StartAtMainScreen("null");
     }
     void Open(int level = 0) { OpenLevel(game, kGeneralKnowledge, level); }

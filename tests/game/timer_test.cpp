@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "data/database_entity.h"
-#include "economy/timer.h"
+#include "game/timer.h"
 #include "platform/engine/log.h"
 #include "startup_helpers.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "device/show_toast.h"
+#include "game/show_toast.h"
 #include "test_game.h"
 
 namespace {

@@ -211,4 +211,23 @@ TEST_F(SdlInputTest, EscapeRaisesBackAndKeysAreReportedByName)
     EXPECT_TRUE(engine::Log::ErrorContains("broken back handler"));
 }
 
+TEST_F(SdlInputTest, KeysCarryTheModifiersHeldWithThem)
+{
+    struct Case {
+        Uint16 mod;
+        bool ctrl;
+    };
+    const Case cases[] = {{KMOD_NONE, false}, {KMOD_LCTRL, true}, {KMOD_RCTRL, true}, {KMOD_LSHIFT, false}};
+    for (const Case& c : cases) {
+        bool ctrlSeen = !c.ctrl;
+        auto subscription = backend.input.onKey.Connect([&](const std::string&) {
+            ctrlSeen = backend.input.Modifiers().ctrl;
+        });
+        SDL_Event event = Key(SDLK_b);
+        event.key.keysym.mod = c.mod;
+        Send(event);
+        EXPECT_EQ(ctrlSeen, c.ctrl) << "mod " << c.mod;
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/ui_manager.h"
 #include "platform/ui/event_system.h"
 #include "scene/widget_demo.h"
 #include "sdl_offscreen_fixture.h"
@@ -29,6 +30,10 @@ TEST_F(SdlWidgetDemoTest, DrawsEveryPictureItNamesAndItsButtonsAnswer)
     SDL_PushEvent(&event);
     Frame();
     EXPECT_EQ(backend.toast.Current(), "You chose Mars");
+
+    // Escape presses the back key.
+    UIManager::Instance->Back();
+    EXPECT_EQ(backend.toast.Current(), "Back pressed");
 }
 
 } // namespace

@@ -176,8 +176,8 @@ grep -q '"Doller":1[,}]' closed.json || fail "the rejected \$1 is not back: $(ca
 [ "$(stored Doller)" = 1 ] || fail "stored balance after the rejection: $(stored Doller)"
 
 echo "== a rejection gives the money back once, with the game running"
-printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait 120\ntap StoreScreen/Content/Card/Close\nwait 2\ndump-record running.json\nquit\n' "$(redeem 0)" > running.txt
-# The game plays on for about 5 s of real time meanwhile (120 s of its own time).
+printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait-file rejected 60\ntap StoreScreen/Content/Card/Close\nwait-log The server changed the balance by 1 30\ndump-record running.json\nquit\n' "$(redeem 0)" > running.txt
+# The game plays on until the shell has rejected the request; the save after it brings the $1 back.
 play running &
 game_pid=$!
 for _ in $(seq 1200); do
@@ -185,6 +185,7 @@ for _ in $(seq 1200); do
   sleep 0.05
 done
 admin reject 3 > /dev/null
+touch rejected
 wait "$game_pid" || fail "running game: $(tail -5 running.log)"
 grep -q '"Doller":1[,}]' running.json || fail "the running game did not get its \$1 back: $(cat running.json)"
 [ "$(stored Doller)" = 1 ] || fail "stored balance with the game running: $(stored Doller)"

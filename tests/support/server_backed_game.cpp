@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "startup/game_config.h"
+#include "game/game_config.h"
 
 ServerBackedGame::ServerBackedGame(const std::string& baseUrl)
 {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "game/game_config.h"
 #include "platform/engine/log.h"
 #include "scene/game_scene.h"
-#include "startup/game_config.h"
 
 TestGame::TestGame()
 {

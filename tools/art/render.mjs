@@ -1,7 +1,7 @@
 // Renders every picture of assets/ui from the emoji package and our own shapes.
 // Usage: node render.mjs <assets/ui folder> <scratch folder>
 import { mkdirSync } from "node:fs";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { BACKGROUNDS, BACKGROUND_HEIGHT, BACKGROUND_WIDTH } from "./lib/backgrounds.mjs";
 import { CATEGORIES, TILE_SIZE, categoryTile } from "./lib/category_tiles.mjs";
 import { ICONS } from "./lib/icons.mjs";
@@ -25,9 +25,11 @@ function renderIcons() {
   }
 }
 
+// A tile's path is below the assets folder, whose ui folder this run fills.
 function renderCategoryTiles() {
-  for (const number of Object.keys(CATEGORIES)) {
-    render(categoryTile(number), join(uiDir, "SubLevelScreen", `${number}.png`), TILE_SIZE, TILE_SIZE, scratchDir);
+  for (const category of CATEGORIES) {
+    if (!category.tile.startsWith("ui/")) throw new Error(`tile ${category.tile} of category ${category.number} is not below ui/`);
+    render(categoryTile(category), join(dirname(uiDir), category.tile), TILE_SIZE, TILE_SIZE, scratchDir);
   }
 }
 
@@ -41,4 +43,4 @@ renderIcons();
 renderCategoryTiles();
 renderBackgrounds();
 render(title(), join(uiDir, "title.png"), TITLE_WIDTH, TITLE_HEIGHT, scratchDir);
-console.log(`rendered ${Object.keys(ICONS).length} icons, ${Object.keys(CATEGORIES).length} category pictures, ${Object.keys(BACKGROUNDS).length} backgrounds and the title`);
+console.log(`rendered ${Object.keys(ICONS).length} icons, ${CATEGORIES.length} category pictures, ${Object.keys(BACKGROUNDS).length} backgrounds and the title`);

@@ -32,25 +32,37 @@ DEFAULT_RECORD = ROOT / "assets" / "default_record.json"
 PICTURES = ROOT / "content" / "QuizGame"
 SOURCES = ROOT / "content" / "picture_sources.tsv"
 SIZE = 512
+# The game's category table: which lists the bank holds, their folders and how they are drawn.
+TABLE = ROOT / "assets" / "categories.json"
 
-# Bank order; kind decides both the record shape and how the pictures are drawn.
-CATEGORIES = [
-    ("PlantQuestion", "plant", "emoji", "Plant"),
-    ("MuseumQuestion", "museum", "emoji", "MUSEUM"),
-    ("IndianHistoryQuestion", "indian_history", "emoji", "IndianHistory"),
-    ("FoodQuestion", "food", "emoji", "Food"),
-    ("FlagQuestion", "flag", "flag", "Flag"),
-    ("FruitAndWordsQuestion", "fruit_and_world", "spell", "FruitAndWorld"),
-    ("LogoQuestion", "logo", "logo", "Logo"),
-    ("WorldDiscoveryQuestion", "world_discovery", "emoji", "WorldDiscovery"),
-    ("ActivityQuestion", "activity", "spell", "Acitivity"),
-    ("AnimalAndWorldQuestion", "animal_and_world", "spell", "AnimalAndWorld"),
-    ("GeneralKnowledgeQuestion", "general_knowledge", "text", None),
-    ("PicsAndWorldQuestion", "pics_and_world", "spell", "Acitivity"),
-    ("ScienceQuestion", "science", "text", None),
-    ("SoccerQuestion", "soccer", "text", None),
-    ("SportsQuestion", "sports", "text", None),
-]
+
+def read_categories(rows):
+    """The game's category table, as (list, questions file, kind, folder) in bank order; kind
+    decides both the record shape and how the pictures are drawn: text, spell, or the picture
+    art (emoji, flag, logo)."""
+    def kind(row):
+        if row["style"] == "picture" and row.get("art") not in ("emoji", "flag", "logo"):
+            sys.exit(f"{TABLE}: {row['bank']} needs its art: emoji, flag or logo")
+        return {"text": "text", "spelling": "spell"}.get(row["style"], row.get("art"))
+
+    for row in rows:
+        if "questions" not in row:
+            sys.exit(f"{TABLE}: {row['bank']} names no questions file")
+    return [(row["bank"], row["questions"].removesuffix(".txt"), kind(row), row.get("folder")) for row in rows]
+
+
+def folder_colours(rows, key):
+    """A colour the table gives per category, by picture folder; categories sharing a folder
+    must agree on it."""
+    colours = {}
+    for row in rows:
+        if key in row and colours.setdefault(row["folder"], row[key]) != row[key]:
+            sys.exit(f"{TABLE}: the categories of folder {row['folder']} give two {key} values")
+    return colours
+
+
+TABLE_ROWS = json.loads(TABLE.read_text(encoding="utf-8"))["categories"]
+CATEGORIES = read_categories(TABLE_ROWS)
 
 # Icon sets of Iconify's JSON packages, by the short name the lists use.
 ICON_SETS = {"fluent": "fluent-emoji-flat", "openmoji": "openmoji", "game": "game-icons"}
@@ -59,12 +71,8 @@ LICENCES = {"@twemoji/svg": "CC-BY-4.0", "@iconify-json/fluent-emoji-flat": "MIT
             "@iconify-json/openmoji": "CC-BY-SA-4.0", "@iconify-json/game-icons": "CC-BY-3.0",
             "svg-country-flags": "public domain", "simple-icons": "CC0-1.0"}
 # One-colour icons take the colour of their card's theme.
-ICON_INK = {"Plant": "#2f6d32", "Food": "#8a4b12", "FruitAndWorld": "#7b3f12",
-            "AnimalAndWorld": "#4a3a22", "Acitivity": "#7a3b1c"}
-
-CARD_COLOURS = {"Plant": "#eaf6e4", "MUSEUM": "#f3ece0", "IndianHistory": "#fdf0dc",
-                "Food": "#fff4e0", "WorldDiscovery": "#efeaf6", "Acitivity": "#fbefe6",
-                "AnimalAndWorld": "#eef5e6", "FruitAndWorld": "#f7eedd"}
+ICON_INK = folder_colours(TABLE_ROWS, "iconInk")
+CARD_COLOURS = folder_colours(TABLE_ROWS, "cardColour")
 
 
 DIFFICULTIES = ("easy", "medium", "hard")

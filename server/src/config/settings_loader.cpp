@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "log/server_log.h"
+#include "platform/xdg/base_folder.h"
 #include "trivexa/share_folder.h"
 
 namespace trivexa::server {
@@ -50,9 +51,8 @@ std::string DefaultDataDir() {
         return first.substr(0, first.find(':'));
     }
     if (geteuid() == 0) return "/var/lib/trivexa";
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/trivexa-server";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/.local/share/trivexa-server";
+    std::string data_home = xdg::BaseFolder::Find("XDG_DATA_HOME", ".local/share");
+    return (data_home.empty() ? std::string("/tmp/.local/share") : data_home) + "/trivexa-server";
 }
 
 } // namespace

@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <future>
 #include <limits>
 #include <unordered_map>
 
 #include "store/postgres_connection.h"
 #include "store/record_balance.h"
+#include "store/redemption_columns.h"
+#include "store/store_clock.h"
 
 namespace trivexa::server {
 
@@ -70,8 +71,6 @@ std::string DoubleText(double value) {
     return text;
 }
 
-std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
 // An array parameter's text form, each element quoted, so any text travels as it is.
 std::string TextArray(const std::vector<std::string>& elements) {
     std::string text = "{";
@@ -130,17 +129,23 @@ Status AppendBalance(PostgresConnection& db, std::string_view device, double dol
         ->ToStatus();
 }
 
-// Adds `amount` to the device's stored balance and writes it down as the next ledger entry.
-// A device without a document still gets the entry, so the ledger stays whole.
-Status ChangeBalance(PostgresConnection& db, const std::string& id, std::int64_t amount,
-                     std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
-    auto document = db.Query("SELECT body FROM documents WHERE id = $1", {id});
-    if (!document->Ok()) return document->ToStatus();
+// The device's stored record, or none when it has none.
+Status ReadDocument(PostgresConnection& db, const std::string& id, std::optional<std::string>* document) {
+    auto result = db.Query("SELECT body FROM documents WHERE id = $1", {id});
+    if (!result->Ok()) return result->ToStatus();
+    if (result->Rows() == 1) *document = result->Text(0, 0);
+    return Status::OK();
+}
+
+// Adds `amount` to the balance of `document`, the device's record as this transaction read it,
+// stores it and writes the change down as the next ledger entry. A device without a document
+// still gets the entry, so the ledger stays whole.
+Status ChangeBalance(PostgresConnection& db, const std::string& id, std::optional<std::string> document,
+                     std::int64_t amount, std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
     double balance = 0;
-    if (document->Rows() == 1) {
-        std::string body = document->Text(0, 0);
-        Status status = RecordBalance::Add(&body, amount, &balance);
-        if (status.ok()) status = WriteDocument(db, id, body);
+    if (document) {
+        Status status = RecordBalance::Add(&*document, amount, &balance);
+        if (status.ok()) status = WriteDocument(db, id, *document);
         if (status.ok()) status = AppendBalance(db, id, balance, reason);
         if (!status.ok()) return status;
     }
@@ -539,10 +544,11 @@ Status CheckAndInsert(PostgresConnection& db, Redemption* request, const Redempt
     Status status = LockDevice(db, id);
     if (!status.ok()) return status;
 
-    auto document = db.Query("SELECT body FROM documents WHERE id = $1", {id});
-    if (!document->Ok()) return document->ToStatus();
-    if (document->Rows() == 0) return Status::NotFound("no record for this device");
-    status = rules.check_document(document->Text(0, 0));
+    std::optional<std::string> document;
+    status = ReadDocument(db, id, &document);
+    if (!status.ok()) return status;
+    if (!document) return Status::NotFound("no record for this device");
+    status = rules.check_document(*document);
     if (!status.ok()) return status;
 
     std::int64_t now = Now();
@@ -562,7 +568,8 @@ Status CheckAndInsert(PostgresConnection& db, Redemption* request, const Redempt
     request->id = inserted->Int(0, 0);
     request->state = Redemption::kPending;
     request->created_at = now;
-    return ChangeBalance(db, id, -request->currency, request->id, "redeemed", &request->ledger_entry);
+    return ChangeBalance(db, id, std::move(document), -request->currency, request->id, "redeemed",
+                         &request->ledger_entry);
 }
 
 // Gives a rejected request's value back, when it was taken off (older requests were not).
@@ -571,8 +578,12 @@ Status CreditRejected(PostgresConnection& db, std::int64_t redemption_id) {
                           {std::to_string(redemption_id)});
     if (!debit->Ok()) return debit->ToStatus();
     if (debit->Rows() == 0) return Status::OK();
+    std::string id = debit->Text(0, 0);
+    std::optional<std::string> document;
+    Status status = ReadDocument(db, id, &document);
+    if (!status.ok()) return status;
     std::int64_t entry = 0;
-    return ChangeBalance(db, debit->Text(0, 0), -debit->Int(0, 1), redemption_id, "rejected", &entry);
+    return ChangeBalance(db, id, std::move(document), -debit->Int(0, 1), redemption_id, "rejected", &entry);
 }
 
 // The state change, its audit row and a rejection's credit, run inside an open transaction.
@@ -602,11 +613,7 @@ Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRule
 
 Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
     return WithConnection([&](PostgresConnection& db) {
-        const char* columns =
-            "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at, "
-            "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
-            "FROM redemptions ";
-        std::string sql = std::string(columns) + (state ? "WHERE state = $1 " : "") + "ORDER BY id";
+        std::string sql = std::string(kRedemptionColumns) + (state ? "WHERE state = $1 " : "") + "ORDER BY id";
         auto result = state ? db.Query(sql.c_str(), {std::to_string(*state)}) : db.Query(sql.c_str());
         if (!result->Ok()) return result->ToStatus();
         out->clear();

@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <future>
 #include <limits>
 #include <unordered_map>
 
 #include "store/record_balance.h"
+#include "store/redemption_columns.h"
+#include "store/store_clock.h"
 
 namespace trivexa::server {
 
@@ -75,13 +76,6 @@ INSERT INTO readiness (id, checked_at) VALUES (1, strftime('%s', 'now'))
   ON CONFLICT (id) DO UPDATE SET checked_at = excluded.checked_at;
 COMMIT;
 )sql";
-
-constexpr const char* kRedemptionColumns =
-    "SELECT id, android_id, mobile_no, currency, payment_type, is_indian, currency_type, state, created_at, "
-    "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
-    "FROM redemptions ";
-
-std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // A prepared statement borrowed from the connection's cache; reset and unbound when it goes.
 class Statement {
@@ -167,6 +161,13 @@ public:
     bool Checkpoint() {
         int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return rc == SQLITE_OK || rc == SQLITE_BUSY;
+    }
+    // Hands each row of `stmt` to `row`; the error when the rows stop short of the end.
+    template <typename Fn>
+    Status EachRow(Statement& stmt, Fn&& row) {
+        int rc;
+        while ((rc = stmt.Step()) == SQLITE_ROW) row(stmt);
+        return rc == SQLITE_DONE ? Status::OK() : Error();
     }
     std::int64_t LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
     int Changes() const { return sqlite3_changes(db_); }
@@ -302,20 +303,6 @@ Status SqliteStore::WithReader(Fn&& fn) {
     return status;
 }
 
-Status SqliteStore::Get(std::string_view id, std::string* document) {
-    return WithReader([&](Connection& db) {
-        std::unique_ptr<Statement> stmt;
-        Status status = db.Prepare("SELECT body FROM documents WHERE id = ?", &stmt);
-        if (!status.ok()) return status;
-        stmt->Bind(1, id);
-        int rc = stmt->Step();
-        if (rc == SQLITE_DONE) return Status::NotFound("no document");
-        if (rc != SQLITE_ROW) return db.Error();
-        *document = stmt->Text(0);
-        return Status::OK();
-    });
-}
-
 Status SqliteStore::Put(std::string_view id, std::string_view document) {
     std::promise<Status> committed;
     auto answer = committed.get_future();
@@ -404,13 +391,13 @@ Status SqliteStore::CountDocuments(std::int64_t* count) {
 
 namespace {
 
-Status ReadDocument(SqliteStore::Connection& db, const std::string& id, std::string* document) {
+Status ReadDocument(SqliteStore::Connection& db, std::string_view id, std::string* document) {
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare("SELECT body FROM documents WHERE id = ?", &stmt);
     if (!status.ok()) return status;
     stmt->Bind(1, id);
     int rc = stmt->Step();
-    if (rc == SQLITE_DONE) return Status::NotFound("no record for this device");
+    if (rc == SQLITE_DONE) return Status::NotFound("no document");
     if (rc != SQLITE_ROW) return db.Error();
     *document = stmt->Text(0);
     return Status::OK();
@@ -461,20 +448,21 @@ Status AppendBalance(SqliteStore::Connection& db, std::string_view device, doubl
     return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
 }
 
-// Adds `amount` to the device's stored balance and writes it down as the next ledger entry.
-// A device without a document still gets the entry, so the ledger stays whole.
-Status ChangeBalance(SqliteStore::Connection& db, const std::string& id, std::int64_t amount,
-                     std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
-    std::string document;
+// Adds `amount` to the balance of `document`, the device's record as this transaction read it,
+// stores it and writes the change down as the next ledger entry. A device without a document
+// still gets the entry, so the ledger stays whole.
+Status ChangeBalance(SqliteStore::Connection& db, const std::string& id, std::optional<std::string> document,
+                     std::int64_t amount, std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
     double balance = 0;
-    Status status = ReadDocument(db, id, &document);
-    if (status.ok()) status = RecordBalance::Add(&document, amount, &balance);
-    if (status.ok()) status = WriteDocument(db, id, document);
-    if (status.ok()) status = AppendBalance(db, id, balance, reason);
-    if (!status.ok() && !status.IsNotFound()) return status;
+    if (document) {
+        Status status = RecordBalance::Add(&*document, amount, &balance);
+        if (status.ok()) status = WriteDocument(db, id, *document);
+        if (status.ok()) status = AppendBalance(db, id, balance, reason);
+        if (!status.ok()) return status;
+    }
 
     LedgerCatchUp position;
-    status = ReadCatchUp(db, id, 0, &position);
+    Status status = ReadCatchUp(db, id, 0, &position);
     if (!status.ok()) return status;
     std::unique_ptr<Statement> stmt;
     status = db.Prepare(
@@ -512,6 +500,7 @@ Status CountRequests(SqliteStore::Connection& db, const std::string& id, std::in
 Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const RedemptionRules& rules) {
     std::string document;
     Status status = ReadDocument(db, request->android_id, &document);
+    if (status.IsNotFound()) return Status::NotFound("no record for this device");
     if (!status.ok()) return status;
     status = rules.check_document(document);
     if (!status.ok()) return status;
@@ -540,7 +529,8 @@ Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const Re
     request->state = Redemption::kPending;
     request->created_at = now;
     stmt.reset();
-    return ChangeBalance(db, request->android_id, -request->currency, request->id, "redeemed", &request->ledger_entry);
+    return ChangeBalance(db, request->android_id, std::move(document), -request->currency, request->id, "redeemed",
+                         &request->ledger_entry);
 }
 
 // Gives a rejected request's value back, when it was taken off (older requests were not).
@@ -556,8 +546,12 @@ Status CreditRejected(SqliteStore::Connection& db, std::int64_t redemption_id) {
     std::string id = stmt->Text(0);
     std::int64_t debit = stmt->Int(1);
     stmt.reset();
+    std::string document;
+    status = ReadDocument(db, id, &document);
+    if (!status.ok() && !status.IsNotFound()) return status;
     std::int64_t entry = 0;
-    return ChangeBalance(db, id, -debit, redemption_id, "rejected", &entry);
+    return ChangeBalance(db, id, status.ok() ? std::optional(std::move(document)) : std::nullopt, -debit, redemption_id,
+                         "rejected", &entry);
 }
 
 // The state change, its audit row and a rejection's credit, run inside an open write transaction.
@@ -607,6 +601,10 @@ Status SqliteStore::PutOne(const PendingPut& put, LedgerCatchUp* catch_up) {
     return status;
 }
 
+Status SqliteStore::Get(std::string_view id, std::string* document) {
+    return WithReader([&](Connection& db) { return ReadDocument(db, id, document); });
+}
+
 Status SqliteStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
     return WithReader([&](Connection& db) {
         std::unique_ptr<Statement> stmt;
@@ -639,23 +637,22 @@ Status SqliteStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* ou
         if (!status.ok()) return status;
         if (!id.empty()) stmt->Bind(1, id);
         out->clear();
-        int rc;
-        while ((rc = stmt->Step()) == SQLITE_ROW) {
+        return db.EachRow(*stmt, [&](Statement& row) {
             LedgerEntry e;
-            e.entry = stmt->Int(0);
-            e.android_id = stmt->Text(1);
-            e.amount = stmt->Int(2);
-            e.balance = stmt->Real(3);
-            e.redemption_id = stmt->Int(4);
-            e.reason = stmt->Text(5);
-            e.created_at = stmt->Int(6);
+            e.entry = row.Int(0);
+            e.android_id = row.Text(1);
+            e.amount = row.Int(2);
+            e.balance = row.Real(3);
+            e.redemption_id = row.Int(4);
+            e.reason = row.Text(5);
+            e.created_at = row.Int(6);
             out->push_back(std::move(e));
-        }
-        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+        });
     });
 }
 
-Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
+template <typename Fn>
+Status SqliteStore::InWriteTransaction(Fn&& fn) {
     std::lock_guard lock(writer_mutex_);
     Status status = UsableWriter();
     if (status.ok()) status = writer_->Exec("BEGIN IMMEDIATE");
@@ -663,10 +660,14 @@ Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules&
         NoteWrite(status);
         return status;
     }
-    status = CheckAndInsert(*writer_, request, rules);
+    status = fn(*writer_);
     Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
     NoteWrite(status.ok() ? end : status);
     return status.ok() ? end : status;
+}
+
+Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
+    return InWriteTransaction([&](Connection& db) { return CheckAndInsert(db, request, rules); });
 }
 
 Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
@@ -677,27 +678,14 @@ Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemp
         if (!status.ok()) return status;
         if (state) stmt->Bind(1, static_cast<std::int64_t>(*state));
         out->clear();
-        int rc;
-        while ((rc = stmt->Step()) == SQLITE_ROW) out->push_back(ReadRedemption(*stmt));
-        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+        return db.EachRow(*stmt, [&](Statement& row) { out->push_back(ReadRedemption(row)); });
     });
 }
 
 Status SqliteStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address) {
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
-    std::lock_guard lock(writer_mutex_);
-    Status status = UsableWriter();
-    if (status.ok()) status = writer_->Exec("BEGIN IMMEDIATE");
-    if (!status.ok()) {
-        NoteWrite(status);
-        return status;
-    }
-    status = Decide(*writer_, id, new_state, address);
-    Status end = writer_->Exec(status.ok() ? "COMMIT" : "ROLLBACK");
-    if (!status.ok()) return status;
-    NoteWrite(end);
-    return end;
+    return InWriteTransaction([&](Connection& db) { return Decide(db, id, new_state, address); });
 }
 
 Status SqliteStore::CheckReady() {
@@ -724,10 +712,9 @@ Status SqliteStore::ListAudit(std::string_view device, std::vector<AuditEntry>* 
         if (!status.ok()) return status;
         stmt->Bind(1, device);
         out->clear();
-        int rc;
-        while ((rc = stmt->Step()) == SQLITE_ROW)
-            out->push_back({stmt->Int(0), stmt->Int(1), static_cast<int>(stmt->Int(2)), stmt->Text(3)});
-        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+        return db.EachRow(*stmt, [&](Statement& row) {
+            out->push_back({row.Int(0), row.Int(1), static_cast<int>(row.Int(2)), row.Text(3)});
+        });
     });
 }
 
@@ -739,9 +726,7 @@ Status SqliteStore::ListBalanceHistory(std::string_view device, std::vector<Bala
         if (!status.ok()) return status;
         stmt->Bind(1, device);
         out->clear();
-        int rc;
-        while ((rc = stmt->Step()) == SQLITE_ROW) out->push_back({stmt->Int(0), stmt->Real(1), stmt->Text(2)});
-        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+        return db.EachRow(*stmt, [&](Statement& row) { out->push_back({row.Int(0), row.Real(1), row.Text(2)}); });
     });
 }
 
@@ -751,9 +736,7 @@ Status SqliteStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts)
         Status status = db.Prepare("SELECT state, COUNT(*) FROM redemptions GROUP BY state", &stmt);
         if (!status.ok()) return status;
         counts->clear();
-        int rc;
-        while ((rc = stmt->Step()) == SQLITE_ROW) (*counts)[static_cast<int>(stmt->Int(0))] = stmt->Int(1);
-        return rc == SQLITE_DONE ? Status::OK() : db.Error();
+        return db.EachRow(*stmt, [&](Statement& row) { (*counts)[static_cast<int>(row.Int(0))] = row.Int(1); });
     });
 }
 

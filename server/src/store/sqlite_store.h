@@ -57,6 +57,9 @@ private:
     void ReleaseReader(std::unique_ptr<Connection> connection);
     template <typename Fn>
     Status WithReader(Fn&& fn);
+    // Runs `fn` on the writer in one transaction, committed when it returns OK.
+    template <typename Fn>
+    Status InWriteTransaction(Fn&& fn);
 
     struct PendingPut {
         std::string id;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "data/record/record_fields.h"
+
 namespace {
 
 template <class... Cases>
@@ -15,6 +17,13 @@ constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
 
 } // namespace
+
+template <class Record>
+RecordSax::Slot RecordSax::SlotOf(std::string_view name, Record& object) {
+    Slot slot = Unknown{};
+    FindField<Record>(name, [&](const auto& field) { slot = &(object.*field.member); });
+    return slot;
+}
 
 bool RecordSax::Read(std::string_view text, DBEntity& out) {
     RecordSax reader;
@@ -177,56 +186,4 @@ bool RecordSax::InList() const {
 
 bool RecordSax::OnlyIfUnknown() const {
     return unknownDepth_ > 0 || (!InList() && std::holds_alternative<Unknown>(slot_));
-}
-
-RecordSax::Slot RecordSax::SlotOf(std::string_view name, DBEntity& record) {
-    if (name == "DownloadCounter") return &record.DownloadCounter;
-    if (name == "DownloadSize") return &record.DownloadSize;
-    if (name == "Coin") return &record.Coin;
-    if (name == "Life") return &record.Life;
-    if (name == "Bomb") return &record.Bomb;
-    if (name == "Hint") return &record.Hint;
-    if (name == "Pass") return &record.Pass;
-    if (name == "Doller") return &record.Doller;
-    if (name == "TotleCategory") return &record.TotleCategory;
-    if (name == "TimeValue") return &record.TimeValue;
-    if (name == "LevelQuestion") return &record.LevelQuestion;
-    if (name == "CompletedQuestion") return &record.CompletedQuestion;
-    if (name == "NoOfSubLevel") return &record.NoOfSubLevel;
-    if (name == "SilverChest") return &record.SilverChest;
-    if (name == "BillionareChest") return &record.BillionareChest;
-    if (name == "GoldenChest") return &record.GoldenChest;
-    if (name == "LegendaryChest") return &record.LegendaryChest;
-    if (name == "ChestItem_Save") return &record.ChestItem_Save;
-    if (name == "totleAchive") return &record.totleAchive;
-    if (name == "achivePercentage") return &record.achivePercentage;
-    if (name == "achiveValue") return &record.achiveValue;
-    if (name == "adsTimer") return &record.adsTimer;
-    return Unknown{};
-}
-
-RecordSax::Slot RecordSax::SlotOf(std::string_view name, SubLevelEntity& category) {
-    if (name == "CompletedSubLevel") return &category.CompletedSubLevel;
-    if (name == "CompletedSubQuestion") return &category.CompletedSubQuestion;
-    if (name == "NoOfLevel") return &category.NoOfLevel;
-    if (name == "CompleteLevel") return &category.CompleteLevel;
-    if (name == "LevelTimer") return &category.LevelTimer;
-    return Unknown{};
-}
-
-RecordSax::Slot RecordSax::SlotOf(std::string_view name, TimerEntity& timer) {
-    if (name == "LevelTime") return &timer.LevelTime;
-    return Unknown{};
-}
-
-RecordSax::Slot RecordSax::SlotOf(std::string_view name, ChestEntity& chest) {
-    if (name == "Save_Items") return &chest.Save_Items;
-    return Unknown{};
-}
-
-RecordSax::Slot RecordSax::SlotOf(std::string_view name, AchivementEntity& medals) {
-    if (name == "bronzeAchive") return &medals.bronzeAchive;
-    if (name == "silverAchive") return &medals.silverAchive;
-    if (name == "goldAchive") return &medals.goldAchive;
-    return Unknown{};
 }

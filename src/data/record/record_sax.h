@@ -50,11 +50,9 @@ private:
     bool InList() const;
     bool OnlyIfUnknown() const;
 
-    static Slot SlotOf(std::string_view name, DBEntity& record);
-    static Slot SlotOf(std::string_view name, SubLevelEntity& category);
-    static Slot SlotOf(std::string_view name, TimerEntity& timer);
-    static Slot SlotOf(std::string_view name, ChestEntity& chest);
-    static Slot SlotOf(std::string_view name, AchivementEntity& medals);
+    // The member of `object` under the key `name`, from its field table.
+    template <class Record>
+    static Slot SlotOf(std::string_view name, Record& object);
 
     DBEntity record_;
     std::vector<Frame> frames_;

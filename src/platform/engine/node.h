@@ -7,7 +7,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/geometry.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/engine/rect_transform.h"
 
 namespace engine {
 
@@ -67,7 +67,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    ui::RectTransform rect;
+    RectTransform rect;
     // Where the last layout pass put the node, in reference-screen coordinates.
     Rect WorldRect() const { return worldRect_; }
     void SetWorldRect(Rect r) { worldRect_ = r; }

@@ -2,7 +2,7 @@
 
 #include "platform/engine/dispatch.h"
 #include "platform/engine/node.h"
-#include "platform/ui/collider_2d.h"
+#include "platform/engine/trigger_area.h"
 
 namespace engine {
 namespace {
@@ -25,14 +25,14 @@ void Physics2D::Step(Node& root)
         touching_.clear();
         return;
     }
-    std::set<std::pair<const ui::Collider2D*, const ui::Collider2D*>> now;
-    std::vector<std::pair<ui::Collider2D*, ui::Collider2D*>> entered;
+    std::set<std::pair<const TriggerArea*, const TriggerArea*>> now;
+    std::vector<std::pair<TriggerArea*, TriggerArea*>> entered;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         for (std::size_t j = i + 1; j < colliders_.size(); ++j) {
-            ui::Collider2D* a = colliders_[i];
-            ui::Collider2D* b = colliders_[j];
-            if (&a->node() == &b->node() || !a->Overlaps(*b)) continue;
-            std::pair<const ui::Collider2D*, const ui::Collider2D*> key{a, b};
+            TriggerArea* a = colliders_[i];
+            TriggerArea* b = colliders_[j];
+            if (&a->node() == &b->node() || !a->Touches(*b)) continue;
+            std::pair<const TriggerArea*, const TriggerArea*> key{a, b};
             now.insert(key);
             if (!touching_.contains(key)) entered.emplace_back(a, b);
         }
@@ -49,7 +49,7 @@ void Physics2D::Collect(Node& node)
 {
     if (!node.ActiveSelf()) return;
     for (const auto& component : node.Components()) {
-        if (auto* collider = dynamic_cast<ui::Collider2D*>(component.get())) colliders_.push_back(collider);
+        if (auto* collider = dynamic_cast<TriggerArea*>(component.get())) colliders_.push_back(collider);
     }
     for (const auto& child : node.Children()) Collect(*child);
 }

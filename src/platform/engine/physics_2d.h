@@ -4,15 +4,12 @@
 #include <utility>
 #include <vector>
 
-namespace ui {
-class Collider2D;
-}
-
 namespace engine {
 
 class Node;
+class TriggerArea;
 
-// Trigger overlaps between the colliders of shown nodes, once a frame.
+// Trigger overlaps between the trigger areas of shown nodes, once a frame.
 class Physics2D {
 public:
     void Step(Node& root);
@@ -20,8 +17,8 @@ public:
 private:
     void Collect(Node& node);
 
-    std::vector<ui::Collider2D*> colliders_;
-    std::set<std::pair<const ui::Collider2D*, const ui::Collider2D*>> touching_;
+    std::vector<TriggerArea*> colliders_;
+    std::set<std::pair<const TriggerArea*, const TriggerArea*>> touching_;
 };
 
 } // namespace engine

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/child_layout.h"
 #include "platform/engine/dispatch.h"
 #include "platform/engine/game_time.h"
-#include "platform/ui/layout_group.h"
 
 namespace engine {
 namespace {
@@ -155,9 +155,9 @@ void Scene::LayoutTree(Node& node, const Rect& parentRect)
 {
     if (!node.active_) return;
     Node* parent = node.parent_;
-    auto* group = parent ? parent->Get<ui::LayoutGroup>() : nullptr;
+    auto* group = parent ? parent->Get<ChildLayout>() : nullptr;
     if (!group) node.worldRect_ = node.rect.Resolve(parentRect);
-    if (auto* own = node.Get<ui::LayoutGroup>()) own->Arrange(node);
+    if (auto* own = node.Get<ChildLayout>()) own->Arrange(node);
     for (auto& child : node.children_) LayoutTree(*child, node.worldRect_);
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/engine/dispatch.h"
 #include "platform/engine/node.h"
-#include "platform/ui/image.h"
 
 namespace engine {
 
@@ -15,13 +14,6 @@ Tween& TweenRunner::Move(Node& node, Vec2 to, float duration)
     return Value(node, duration, [target, from, to](float k) {
         target->rect.anchoredPosition = from + (to - from) * k;
     });
-}
-
-Tween& TweenRunner::Fill(ui::Image& image, float to, float duration)
-{
-    float from = image.fillAmount;
-    ui::Image* target = &image;
-    return Value(image.node(), duration, [target, from, to](float k) { target->fillAmount = from + (to - from) * k; });
 }
 
 Tween& TweenRunner::Value(Node& node, float duration, std::function<void(float)> apply)

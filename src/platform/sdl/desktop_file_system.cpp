@@ -2,23 +2,17 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/services/atomic_file.h"
+#include "platform/xdg/base_folder.h"
 
 namespace sdl {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string EnvOrEmpty(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 // Per user, so two accounts on one machine never share throw-away files.
 std::string DefaultCachePath()
@@ -40,13 +34,8 @@ DesktopFileSystem::DesktopFileSystem(const std::string& dataDirectory)
 
 std::string DesktopFileSystem::DefaultDataPath()
 {
-    std::string dataHome = EnvOrEmpty("XDG_DATA_HOME");
-    // An XDG path must be absolute; a relative one is ignored.
-    if (dataHome.empty() || dataHome.front() != '/') {
-        std::string home = EnvOrEmpty("HOME");
-        dataHome = (home.empty() ? std::string(".") : home) + "/.local/share";
-    }
-    return dataHome + "/trivexa";
+    std::string dataHome = xdg::BaseFolder::Find("XDG_DATA_HOME", ".local/share");
+    return (dataHome.empty() ? std::string("./.local/share") : dataHome) + "/trivexa";
 }
 
 bool DesktopFileSystem::Exists(const std::string& path) const

@@ -117,6 +117,7 @@ void SdlInput::Key(const SDL_KeyboardEvent& key)
         Unfocus();
         Raise("back", onBack);
     }
+    modifiers_.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
     Raise("key", onKey, std::string(SDL_GetKeyName(code)));
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/action.h"
 #include "platform/engine/geometry.h"
+#include "platform/services/key_modifiers.h"
 
 namespace engine {
 class Scene;
@@ -44,6 +45,8 @@ public:
     void Handle(const SDL_Event& event, engine::Scene& scene, const Letterbox& fit,
                 engine::Vec2 pixelsPerPoint = {1, 1});
 
+    // The modifiers held with the key onKey last reported.
+    services::KeyModifiers Modifiers() const { return modifiers_; }
     ui::InputField* Focused() const;
     // Ends typing into the focused field (when its screen goes, say).
     void Unfocus();
@@ -63,6 +66,7 @@ private:
     engine::Vec2 pressedAt_{};
     bool held_ = false;
     bool dragging_ = false;
+    services::KeyModifiers modifiers_;
 };
 
 } // namespace sdl

@@ -17,4 +17,10 @@ bool CircleTouchesBox(const Circle& circle, const engine::Rect& box)
 
 engine::Vec2 Collider2D::Center() const { return node().WorldRect().Center() + offset; }
 
+bool Collider2D::Touches(const engine::TriggerArea& other) const
+{
+    auto* collider = dynamic_cast<const Collider2D*>(&other);
+    return collider && Overlaps(*collider);
+}
+
 } // namespace ui

@@ -8,7 +8,7 @@ namespace ui {
 
 void GridLayoutGroup::Arrange(engine::Node& node)
 {
-    Rect area = node.WorldRect();
+    engine::Rect area = node.WorldRect();
     auto children = ShownChildren(node);
     int perRow = std::max(1, columns);
     const int rows = (static_cast<int>(children.size()) + perRow - 1) / perRow;

@@ -8,7 +8,7 @@ namespace ui {
 
 void HorizontalLayoutGroup::Arrange(engine::Node& node)
 {
-    Rect area = node.WorldRect();
+    engine::Rect area = node.WorldRect();
     auto children = ShownChildren(node);
     float total = 0;
     for (engine::Node* child : children) total += child->rect.sizeDelta.x;

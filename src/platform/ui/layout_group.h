@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/child_layout.h"
 
 namespace engine {
 class Node;
@@ -17,14 +17,11 @@ struct Padding {
     float bottom = 0;
 };
 
-// Places the shown children of its node; the layout pass calls Arrange after the node's own
-// rect is known, and children placed this way ignore their own anchors.
-class LayoutGroup : public engine::Component {
+// Places the shown children of its node with padding and spacing between them.
+class LayoutGroup : public engine::ChildLayout {
 public:
     Padding padding;
     float spacing = 0;
-
-    virtual void Arrange(engine::Node& node) = 0;
 };
 
 std::vector<engine::Node*> ShownChildren(engine::Node& node);

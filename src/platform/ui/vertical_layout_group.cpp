@@ -8,7 +8,7 @@ namespace ui {
 
 void VerticalLayoutGroup::Arrange(engine::Node& node)
 {
-    Rect area = node.WorldRect();
+    engine::Rect area = node.WorldRect();
     const auto children = ShownChildren(node);
     float scale = 1;
     if (shrinkToFit && !children.empty()) {

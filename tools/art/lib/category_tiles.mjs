@@ -1,25 +1,15 @@
-// The fifteen category pictures: an emoji on a rounded tile of the category's colour.
+// The category pictures: an emoji on a rounded tile of the category's colour, one for each
+// category of the game's table (assets/categories.json), drawn as its "tileArt" says.
+import { readFileSync } from "node:fs";
 import { emoji } from "./emoji.mjs";
 import { document, dropShadow } from "./svg.mjs";
 
-// Indexed by category number (1 to 15).
-export const CATEGORIES = {
-  1: { name: "Logo", emoji: "label", colour: "#2F3A8F" },
-  2: { name: "Pics and World", emoji: "framed-picture", colour: "#36A9FF" },
-  3: { name: "Animals and World", emoji: "lion", colour: "#22B8A0" },
-  4: { name: "Food", emoji: "hamburger", colour: "#FF5E5B" },
-  5: { name: "Fruit and World", emoji: "red-apple", colour: "#8CCB3A" },
-  6: { name: "General Knowledge", emoji: "brain", colour: "#4F5BD5" },
-  7: { name: "Indian History", emoji: "scroll", colour: "#FF8A2A", indianFlag: true },
-  8: { name: "Museum", emoji: "classical-building", colour: "#C0653F" },
-  9: { name: "National Flag", emoji: "triangular-flag", colour: "#F7B924" },
-  10: { name: "Plant", emoji: "potted-plant", colour: "#FF8FB8" },
-  11: { name: "Science", emoji: "microscope", colour: "#2D6CDF" },
-  12: { name: "Soccer", emoji: "soccer-ball", colour: "#3DAE4F" },
-  13: { name: "Sports", emoji: "basketball", colour: "#E84393" },
-  14: { name: "World Discovery", emoji: "globe-showing-americas", colour: "#0FA3D9" },
-  15: { name: "Activity", emoji: "person-cartwheeling", colour: "#A259D9" },
-};
+const TABLE = new URL("../../../assets/categories.json", import.meta.url);
+
+// Each category's tile path below the assets folder and its art, in number order.
+export const CATEGORIES = JSON.parse(readFileSync(TABLE, "utf8"))
+  .categories.map(({ number, tile, tileArt }) => ({ number, tile, ...tileArt }))
+  .sort((a, b) => a.number - b.number);
 
 export const TILE_SIZE = 512;
 
@@ -50,8 +40,7 @@ function indianFlag(x, y, width) {
   </g>`;
 }
 
-export function categoryTile(number) {
-  const c = CATEGORIES[number];
+export function categoryTile(c) {
   const defs = `<linearGradient id="face" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${shade(c.colour, 0.28)}"/><stop offset="1" stop-color="${c.colour}"/></linearGradient>
     <radialGradient id="halo" cx="0.5" cy="0.45" r="0.5"><stop offset="0" stop-color="#fff" stop-opacity="0.45"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>
     ${dropShadow("lift", 10, 8, 0.3)}

@@ -1,4 +1,4 @@
-#include "scene/player_store.h"
+#include "game/player_store.h"
 
 PlayerStore::PlayerStore(DBEntity defaultRecord, RedeemEntity redeem)
     : store_(std::make_unique<DatabaseEntity>(std::move(defaultRecord), std::move(redeem)))

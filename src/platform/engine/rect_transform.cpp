@@ -1,6 +1,6 @@
-#include "platform/ui/rect_transform.h"
+#include "platform/engine/rect_transform.h"
 
-namespace ui {
+namespace engine {
 
 void RectTransform::Stretch(float left, float top, float right, float bottom)
 {
@@ -42,4 +42,4 @@ Rect RectTransform::Resolve(const Rect& parent) const
     return {pivotX - pivot.x * width, pivotY - pivot.y * height, width, height};
 }
 
-} // namespace ui
+} // namespace engine

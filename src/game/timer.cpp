@@ -1,4 +1,4 @@
-#include "economy/timer.h"
+#include "game/timer.h"
 
 #include "data/database_entity.h"
 #include "platform/engine/log.h"

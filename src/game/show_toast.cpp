@@ -1,4 +1,4 @@
-#include "device/show_toast.h"
+#include "game/show_toast.h"
 
 #include "platform/engine/scene.h"
 #include "platform/services/service_locator.h"

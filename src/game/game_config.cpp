@@ -1,4 +1,4 @@
-#include "startup/game_config.h"
+#include "game/game_config.h"
 
 GameConfig& GameConfig::Current()
 {

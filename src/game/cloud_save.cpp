@@ -1,4 +1,4 @@
-#include "startup/cloud_save.h"
+#include "game/cloud_save.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,14 +9,14 @@
 #include "data/database_entity.h"
 #include "data/record/ledger_headers.h"
 #include "data/record/record_json.h"
-#include "device/show_toast.h"
-#include "economy/timer.h"
+#include "game/game_config.h"
+#include "game/show_toast.h"
+#include "game/timer.h"
+#include "game/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
 #include "platform/services/service_locator.h"
-#include "screens/ui_manager.h"
-#include "startup/game_config.h"
 
 CloudSave* CloudSave::_THIS = nullptr;
 
@@ -226,7 +226,10 @@ bool CloudSave::TakeLedgerAnswer(const services::HttpResponse& response)
     std::optional<std::int64_t> entry = WholeNumber(response.Header(LedgerHeaders::Entry));
     std::optional<std::int64_t> added = WholeNumber(response.Header(LedgerHeaders::Added));
     if (!entry || !added) return false;
-    if (*added != 0) DatabaseEntity::set_doller(DatabaseEntity::doller() + static_cast<float>(*added));
+    if (*added != 0) {
+        DatabaseEntity::set_doller(DatabaseEntity::doller() + static_cast<float>(*added));
+        engine::Log::Write("The server changed the balance by " + std::to_string(*added));
+    }
     ledgerEntry_ = *entry;
     return true;
 }

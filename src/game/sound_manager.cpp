@@ -1,4 +1,4 @@
-#include "quiz/sound_manager.h"
+#include "game/sound_manager.h"
 
 #include "platform/engine/scene.h"
 #include "platform/services/service_locator.h"
