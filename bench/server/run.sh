@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every server figure from one run, as ratios: trivexa-server against nginx (picture GETs on
 # the same folder, same thread count) and Redis (appendonly, fsync every second) for document
-# GET and durable PUT with the same value and connections; the CPU a PUT costs; the document
+# GET and durable PUT with the same value and connections; the CPU a PUT costs (and a
+# PostgreSQL GET and PUT, in the server and the database); the document
 # GET tail at 10,000 keep-alive connections; the PostgreSQL store against the SQLite one; two
 # PostgreSQL-backed instances behind nginx against one, mixed GET/PUT. It starts and stops
 # nginx, Redis, PostgreSQL and the servers itself. Loopback only; every run is bounded in time
@@ -158,6 +159,29 @@ fd_limit=$(ulimit -Hn)
 
 # CPU seconds (user + system) a process has used so far.
 cpu_seconds() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%.4f", ($14 + $15) / hz }' "/proc/$1/stat"; }
+# The same for the PostgreSQL cluster: its postmaster and every process it started.
+pg_cpu_seconds() {
+  local postmaster ticks=0 stat fields
+  postmaster=$(head -1 "$work/pg/data/postmaster.pid")
+  for stat in /proc/[0-9]*/stat; do
+    read -r -a fields <"$stat" 2>/dev/null || continue
+    [ "${fields[0]}" = "$postmaster" ] || [ "${fields[3]}" = "$postmaster" ] || continue
+    ticks=$((ticks + fields[13] + fields[14]))
+  done
+  awk -v t="$ticks" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.4f", t / hz }'
+}
+# wrk_cpu NAME ARGS...: wrk_run ARGS, then NAME_rps and NAME_cpu (server and database CPU per
+# request, us), which a loaded machine moves far less than the rate.
+wrk_cpu() {
+  local name=$1 server_before db_before out
+  shift
+  server_before=$(cpu_seconds "$pg_a_pid")
+  db_before=$(pg_cpu_seconds)
+  out=$(wrk_run "$@")
+  printf -v "${name}_rps" '%s' "$(rps_of "$out")"
+  printf -v "${name}_cpu" '%s' "$(awk -v a="$server_before" -v b="$(cpu_seconds "$pg_a_pid")" -v c="$db_before" \
+    -v d="$(pg_cpu_seconds)" -v n="$(count_of "$out")" 'BEGIN { printf "%.0f + %.0f", (b - a) * 1e6 / n, (d - c) * 1e6 / n }')"
+}
 
 # --- trivexa-server on SQLite ---
 server_port=$(free_port)
@@ -211,7 +235,8 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 "${pg_as[@]}" "$PG_BIN/initdb" -D "$work/pg/data" -U postgres --auth=trust -E UTF8 --locale=C >"$work/pg/initdb.log" 2>&1
 "${pg_as[@]}" "$PG_BIN/pg_ctl" -D "$work/pg/data" -l "$work/pg/server.log" -w -o "-c listen_addresses=127.0.0.1 \
-  -p $pg_port -c unix_socket_directories=$work/pg -c synchronous_commit=off -c max_connections=200" start >/dev/null
+  -p $pg_port -c unix_socket_directories=$work/pg -c synchronous_commit=off -c max_connections=200" start >/dev/null \
+  || { cat "$work/pg/server.log" >&2; exit 1; }
 pg_stop() { "${pg_as[@]}" "$PG_BIN/pg_ctl" -D "$work/pg/data" -m fast stop >/dev/null 2>&1 || true; }
 pg_url="postgresql://postgres@127.0.0.1:$pg_port/postgres"
 
@@ -251,8 +276,9 @@ many_picture_out=$(many "http://127.0.0.1:$server_port$picture")
 # --- the PostgreSQL store, then two instances of it behind nginx ---
 pg_port_a=$(free_port)
 start_server "$pg_port_a" pg_a --data-dir "$work/data-a" --store postgres --postgres "$pg_url"
-pg_get=$(rps_of "$(wrk_run -s "$work/get.lua" "http://127.0.0.1:$pg_port_a")")
-pg_put=$(rps_of "$(wrk_run -s "$work/put.lua" "http://127.0.0.1:$pg_port_a")")
+# PUTs first, as on SQLite, so the GETs read stored documents rather than answer "null".
+wrk_cpu pg_put -s "$work/put.lua" "http://127.0.0.1:$pg_port_a"
+wrk_cpu pg_get -s "$work/get.lua" "http://127.0.0.1:$pg_port_a"
 one_mixed=$(rps_of "$(wrk_run -s "$work/mixed.lua" "http://127.0.0.1:$pg_port_a")")
 pg_port_b=$(free_port)
 start_server "$pg_port_b" pg_b --data-dir "$work/data-b" --store postgres --postgres "$pg_url"
@@ -293,13 +319,15 @@ printf '%-44s %12.0f %12.0f %7s %7s\n' "document GET (vs Redis GET)" "$ours_get"
   "$(ratio "$ours_get" "$redis_get")" "0.50"
 printf '%-44s %12.0f %12.0f %7s %7s\n' "durable document PUT (vs Redis SET)" "$ours_put" "$redis_set" \
   "$(ratio "$ours_put" "$redis_set")" "0.50"
-printf '%-44s %12.0f %12.0f %7s %7s\n' "PostgreSQL store GET (vs SQLite store)" "$pg_get" "$ours_get" \
-  "$(ratio "$pg_get" "$ours_get")" "0.50"
-printf '%-44s %12.0f %12.0f %7s %7s\n' "PostgreSQL store PUT (vs SQLite store)" "$pg_put" "$ours_put" \
-  "$(ratio "$pg_put" "$ours_put")" "0.70"
+printf '%-44s %12.0f %12.0f %7s %7s\n' "PostgreSQL store GET (vs SQLite store)" "$pg_get_rps" "$ours_get" \
+  "$(ratio "$pg_get_rps" "$ours_get")" "0.50"
+printf '%-44s %12.0f %12.0f %7s %7s\n' "PostgreSQL store PUT (vs SQLite store)" "$pg_put_rps" "$ours_put" \
+  "$(ratio "$pg_put_rps" "$ours_put")" "0.70"
 printf '%-44s %12.0f %12.0f %7s %7s\n' "2 instances behind nginx, mixed (vs 1)" "$two_mixed" "$one_mixed" \
   "$(ratio "$two_mixed" "$one_mixed")" "1.60"
 printf '%-44s %12s\n' "CPU per durable PUT (server, us)" "$put_cpu_us"
+printf '%-44s %12s\n' "PostgreSQL CPU per GET (server + db, us)" "$pg_get_cpu"
+printf '%-44s %12s\n' "PostgreSQL CPU per PUT (server + db, us)" "$pg_put_cpu"
 printf '%-44s %12s %12s %7s %7s\n' "document GET p99 at $MANY_CONNECTIONS conns (ms)" "$(p99_of "$many_get_out")" \
   "" "" "100"
 printf '%-44s %12s\n' "picture GET p99 at $MANY_CONNECTIONS conns (ms)" "$(p99_of "$many_picture_out")"

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -348,6 +349,124 @@ TEST_P(StoreTest, DecisionsAreAuditedWithTheirAddress) {
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_GE(listed[0].decided_at, listed[0].created_at);
     EXPECT_EQ(listed[1].decided_at, 0) << "still pending";
+}
+
+// Keeps every connection that writes busy inside a redemption's check, so that the calls made
+// meanwhile queue up and are taken together once it lets go.
+class BusyStore {
+public:
+    BusyStore(Store& store, int holders) {
+        for (int i = 0; i < holders; ++i) {
+            std::string device = "holder" + std::to_string(i);
+            EXPECT_TRUE(store.Put(device, "{}").ok());
+            holders_.emplace_back([this, &store, device] {
+                RedemptionRules rules = AllowAll();
+                rules.check_document = [this](std::string_view) {
+                    entered_.release();
+                    released_.wait();
+                    return Status::OK();
+                };
+                Redemption request = Request(device);
+                EXPECT_TRUE(store.SubmitRedemption(&request, rules).ok());
+            });
+        }
+        for (int i = 0; i < holders; ++i) entered_.acquire();
+    }
+    ~BusyStore() { Release(); }
+
+    void Release() {
+        if (!holders_.empty() && !let_go_) {
+            let_go_ = true;
+            release_.set_value();
+        }
+        for (auto& holder : holders_) holder.join();
+        holders_.clear();
+    }
+
+private:
+    std::counting_semaphore<16> entered_{0};
+    std::promise<void> release_;
+    std::shared_future<void> released_ = release_.get_future().share();
+    bool let_go_ = false;
+    std::vector<std::thread> holders_;
+};
+
+// SQLite writes on one connection; PostgreSQL on each of its connections.
+int WritingConnections(const TestStores& stores) {
+    return stores.Settings().store == "postgres" ? stores.Settings().threads : 1;
+}
+
+TEST_P(StoreTest, WritesTakenTogetherEachGetTheirOwnAnswer) {
+    ASSERT_TRUE(store_->Put("payer", R"({"Doller":12})").ok());
+    Redemption paid = Request("payer", 5);
+    ASSERT_TRUE(store_->SubmitRedemption(&paid, AllowAll()).ok());  // entry 1: -5
+
+    struct Write { std::string id; std::string document; double doller; std::optional<std::int64_t> seen; bool stored; };
+    const std::vector<Write> writes = {
+        {"g1", R"({"Doller":1})", 1, std::nullopt, true},
+        {"payer", "not a record", 12, 0, false},  // lacks entry 1 and cannot take it: fails alone
+        {"g2", R"({"Doller":2})", 2, std::nullopt, true},
+        {"payer", R"({"Doller":12})", 12, 0, true},  // lacks entry 1: stored as 7
+        {"g1", R"({"Doller":3})", 3, 1, true},       // the later write of a device wins
+    };
+    std::vector<std::promise<std::pair<Status, LedgerCatchUp>>> answers(writes.size());
+    {
+        BusyStore busy(*store_, WritingConnections(stores_));
+        for (size_t i = 0; i < writes.size(); ++i)
+            store_->PutAfterLedgerAsync(writes[i].id, writes[i].document, writes[i].doller, writes[i].seen,
+                                        [&answers, i](Status status, const LedgerCatchUp& catch_up) {
+                                            answers[i].set_value({status, catch_up});
+                                        });
+    }
+    for (size_t i = 0; i < writes.size(); ++i) {
+        auto [status, catch_up] = answers[i].get_future().get();
+        EXPECT_EQ(status.ok(), writes[i].stored) << i << ": " << status.ToString();
+        if (writes[i].id == "payer" && status.ok()) {
+            EXPECT_EQ(catch_up.last_entry, 1);
+            EXPECT_EQ(catch_up.added, -5);
+        }
+    }
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "payer"), 7);
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "g1"), 3);
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "g2"), 2);
+    std::vector<BalanceChange> history;
+    ASSERT_TRUE(store_->ListBalanceHistory("g1", &history).ok());
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[0].doller, 1);
+    EXPECT_EQ(history[1].doller, 3);
+    ASSERT_TRUE(store_->ListBalanceHistory("payer", &history).ok());
+    EXPECT_EQ(history.size(), 1u) << "the copy stored as 7 matches the balance the redemption left";
+}
+
+TEST_P(StoreTest, ReadsTakenTogetherEachGetTheirOwnDocument) {
+    ASSERT_TRUE(store_->Put("a", R"({"Coin":1})").ok());
+    ASSERT_TRUE(store_->Put("b", R"({"Doller":9})").ok());
+    Redemption paid = Request("b", 5);
+    ASSERT_TRUE(store_->SubmitRedemption(&paid, AllowAll()).ok());  // entry 1 of b
+
+    struct Read { std::string id; bool found; std::string document; std::int64_t last_entry; };
+    const std::vector<Read> reads = {{"a", true, R"({"Coin":1})", 0},
+                                     {"nobody", false, "", 0},
+                                     {"b", true, R"({"Doller":4})", 1},
+                                     {"a", true, R"({"Coin":1})", 0}};
+    std::vector<std::promise<std::tuple<Status, std::string, std::int64_t>>> answers(reads.size());
+    {
+        BusyStore busy(*store_, WritingConnections(stores_));
+        for (size_t i = 0; i < reads.size(); ++i)
+            store_->GetWithLedgerAsync(reads[i].id, [&answers, i](Status status, std::string document, std::int64_t last) {
+                answers[i].set_value({status, std::move(document), last});
+            });
+    }
+    for (size_t i = 0; i < reads.size(); ++i) {
+        auto [status, document, last_entry] = answers[i].get_future().get();
+        ASSERT_EQ(status.ok(), reads[i].found) << reads[i].id << ": " << status.ToString();
+        if (!status.ok()) {
+            EXPECT_TRUE(status.IsNotFound());
+            continue;
+        }
+        EXPECT_EQ(document, reads[i].document) << reads[i].id;
+        EXPECT_EQ(last_entry, reads[i].last_entry) << reads[i].id;
+    }
 }
 
 INSTANTIATE_FOR_BOTH_STORES(StoreTest);

@@ -43,8 +43,9 @@ HttpServer::HttpServer(Router& router, AccessLog access_log, const ServerSetting
       max_connections_(settings.max_connections > 0 ? settings.max_connections : DefaultConnectionCap()),
       drain_time_(settings.drain_seconds),
       loops_(MakeLoops(thread_count_)),
-      acceptor_(*loops_.front()),
-      accept_pause_(*loops_.front()) {}
+      accept_loop_(std::make_unique<asio::io_context>(1)),
+      acceptor_(*accept_loop_),
+      accept_pause_(*accept_loop_) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
@@ -57,33 +58,49 @@ Status HttpServer::Start(const std::string& host, std::uint16_t port) {
     if (!error) acceptor_.set_option(asio::socket_base::reuse_address(true), error);
     if (!error) acceptor_.bind(endpoint, error);
     if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
+    if (!error) acceptor_.non_blocking(true, error);
     if (error) return Status::IOError("listen on " + host + ":" + std::to_string(port) + ": " + error.message());
     port_ = acceptor_.local_endpoint().port();
 
     Accept();
-    for (auto& loop : loops_) {
+    for (auto* loop : AllLoops()) {
         keep_running_.push_back(asio::make_work_guard(*loop));
-        threads_.emplace_back([&loop = *loop] { loop.run(); });
+        threads_.emplace_back([loop] { loop->run(); });
     }
     return Status::OK();
 }
 
 void HttpServer::Accept() {
-    asio::io_context& loop = *loops_[next_loop_++ % loops_.size()];
-    acceptor_.async_accept(loop, [this](boost::system::error_code error, asio::ip::tcp::socket socket) {
+    acceptor_.async_wait(asio::socket_base::wait_read, [this](boost::system::error_code error) {
         if (stopping_ || error == asio::error::operation_aborted) return;  // closed at shutdown
         if (error) return AcceptAfterPause(error);
-        accept_failing_ = false;
-        if (OpenConnections() >= static_cast<size_t>(max_connections_)) {
-            TurnAway(std::move(socket));
-        } else {
-            std::uint64_t id = next_session_id_++;
-            auto session = std::make_shared<HttpSession>(std::move(socket), *this, id);
-            Register(id, session);
-            session->Run();
-        }
-        Accept();
+        AcceptQueued();
     });
+}
+
+void HttpServer::AcceptQueued() {
+    while (!stopping_) {
+        boost::system::error_code error;
+        asio::ip::tcp::socket socket = acceptor_.accept(*loops_[next_loop_++ % loops_.size()], error);
+        if (error == asio::error::would_block || error == asio::error::try_again) return Accept();
+        if (error) return AcceptAfterPause(error);
+        accept_failing_ = false;
+        Admit(std::move(socket));
+    }
+}
+
+void HttpServer::Admit(asio::ip::tcp::socket socket) {
+    if (OpenConnections() >= static_cast<size_t>(max_connections_)) return TurnAway(std::move(socket));
+    std::uint64_t id = next_session_id_++;
+    auto session = std::make_shared<HttpSession>(std::move(socket), *this, id);
+    Register(id, session);
+    session->Run();
+}
+
+std::vector<asio::io_context*> HttpServer::AllLoops() {
+    std::vector<asio::io_context*> all{accept_loop_.get()};
+    for (auto& loop : loops_) all.push_back(loop.get());
+    return all;
 }
 
 void HttpServer::AcceptAfterPause(const boost::system::error_code& error) {
@@ -151,7 +168,7 @@ void HttpServer::Stop() {
         sessions_changed_.wait_for(lock, drain_time_, [this] { return sessions_.empty(); });
     }
     keep_running_.clear();
-    for (auto& loop : loops_) loop->stop();
+    for (auto* loop : AllLoops()) loop->stop();
     for (auto& thread : threads_) thread.join();
     threads_.clear();
 }

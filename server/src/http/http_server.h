@@ -25,8 +25,9 @@ namespace trivexa::server {
 class HttpSession;
 
 // HTTP/1.1 with keep-alive on a pool of threads, one per core by default. Each thread runs its
-// own event loop; accepted connections are dealt out to them in turn. Open connections are
-// capped below the descriptor limit, and accepting goes on after the limit was reached anyway.
+// own event loop; a thread of its own accepts connections and deals them out to them in turn.
+// Open connections are capped below the descriptor limit, and accepting goes on after the
+// limit was reached anyway.
 class HttpServer {
 public:
     // Takes the threads, the connection cap and the drain time from `settings`.
@@ -52,11 +53,18 @@ public:
 
 private:
     void Accept();
+    // Takes every connection the kernel has queued before waiting again, so that a burst of new
+    // connections does not overflow its queue (whose dropped handshakes wait a second or more
+    // for a resend).
+    void AcceptQueued();
+    void Admit(boost::asio::ip::tcp::socket socket);
     // After a failed accept (out of descriptors or buffers, a connection aborted in the queue).
     void AcceptAfterPause(const boost::system::error_code& error);
     // Answers 503 and closes, so a connection beyond the cap holds its descriptor for no time.
     static void TurnAway(boost::asio::ip::tcp::socket socket);
     size_t OpenConnections();
+    // The connections' loops and the accepting one.
+    std::vector<boost::asio::io_context*> AllLoops();
 
     Router& router_;
     AccessLog access_log_;
@@ -70,6 +78,7 @@ private:
     std::vector<std::unique_ptr<boost::asio::io_context>> loops_;
     std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keep_running_;
     size_t next_loop_ = 0;
+    std::unique_ptr<boost::asio::io_context> accept_loop_;
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer accept_pause_;
     bool accept_failing_ = false;

@@ -24,7 +24,19 @@ void DocumentRoute::Handle(const Request& request, std::string_view file_name, R
     if (auto refusal = Refusal(request, file_name)) return respond(std::move(*refusal));
     std::string_view id = file_name.substr(0, file_name.size() - kSuffix.size());
     if (request.method() == http::verb::put) return Put(request, id, std::move(respond));
-    executor_.Post([this, &request, id, respond = std::move(respond)] { respond(Get(request, id)); });
+    ReachStore([this, &request, id, respond = std::move(respond)] {
+        store_.GetWithLedgerAsync(std::string(id), [&request, respond](Status status, std::string document,
+                                                                     std::int64_t last_entry) {
+            respond(GetAnswer(request, status, std::move(document), last_entry));
+        });
+    });
+}
+
+// A store whose document calls only queue them is called from here, without a hop through a
+// store thread.
+void DocumentRoute::ReachStore(std::function<void()> call) {
+    if (store_.QueuesDocumentCalls()) return call();
+    executor_.Post(std::move(call));
 }
 
 std::optional<Response> DocumentRoute::Refusal(const Request& request, std::string_view file_name) {
@@ -46,13 +58,13 @@ std::optional<Response> DocumentRoute::Refusal(const Request& request, std::stri
     return std::nullopt;
 }
 
-Response DocumentRoute::Get(const Request& request, std::string_view id) {
-    std::string document;
-    LedgerCatchUp position;
-    Status status = store_.GetWithLedger(id, &document, &position.last_entry);
+Response DocumentRoute::GetAnswer(const Request& request, const Status& status, std::string document,
+                                  std::int64_t last_entry) {
     if (status.IsNotFound()) return MakeResponse(request, http::status::ok, "application/json", "null");
     if (!status.ok()) return StoreFailure(request, status);
     Response response = MakeResponse(request, http::status::ok, "application/json", std::move(document));
+    LedgerCatchUp position;
+    position.last_entry = last_entry;
     LedgerHeader::Write(position, &response);
     return response;
 }
@@ -71,7 +83,7 @@ void DocumentRoute::Put(const Request& request, std::string_view id, Responder r
     if (!LedgerHeader::Read(request, &seen))
         return respond(TextResponse(request, http::status::bad_request, "Trivexa-Ledger must be a whole number\n"));
     // A record that lacks some of the server's own balance changes gets them before it is stored.
-    executor_.Post([this, &request, id, seen, doller = record.Doller, respond = std::move(respond)] {
+    ReachStore([this, &request, id, seen, doller = record.Doller, respond = std::move(respond)] {
         store_.PutAfterLedgerAsync(std::string(id), request.body(), doller, seen,
                                    [&request, respond](Status status, const LedgerCatchUp& catch_up) {
                                        if (!status.ok()) return respond(StoreFailure(request, status));

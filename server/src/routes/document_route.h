@@ -13,8 +13,9 @@
 namespace trivexa::server {
 
 // GET and PUT of one device's player record, "<id>.json" below the document base path. The
-// request is checked on the calling thread; the store is reached from a store thread, and a
-// PUT is answered when its commit is done.
+// request is checked on the calling thread; the store is reached from a store thread (or from
+// the calling thread, when the store only queues the call), and a PUT is answered when its
+// commit is done.
 class DocumentRoute {
 public:
     using Responder = std::function<void(Response)>;
@@ -30,8 +31,10 @@ public:
 private:
     // The answer when the request is refused before the store is asked.
     std::optional<Response> Refusal(const Request& request, std::string_view file_name);
-    Response Get(const Request& request, std::string_view id);
+    static Response GetAnswer(const Request& request, const Status& status, std::string document,
+                              std::int64_t last_entry);
     void Put(const Request& request, std::string_view id, Responder respond);
+    void ReachStore(std::function<void()> call);
 
     Store& store_;
     StoreExecutor& executor_;

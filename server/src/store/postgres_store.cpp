@@ -1,10 +1,12 @@
 #include "store/postgres_store.h"
 
-#include <libpq-fe.h>
-
+#include <cmath>
 #include <cstdio>
+#include <future>
 #include <limits>
+#include <unordered_map>
 
+#include "store/postgres_connection.h"
 #include "store/record_balance.h"
 #include "store/redemption_columns.h"
 #include "store/store_clock.h"
@@ -69,78 +71,23 @@ std::string DoubleText(double value) {
     return text;
 }
 
-// libpq's messages end in a newline; the log line adds its own.
-std::string Trimmed(const char* message) {
-    std::string text = message ? message : "";
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
+// An array parameter's text form, each element quoted, so any text travels as it is.
+std::string TextArray(const std::vector<std::string>& elements) {
+    std::string text = "{";
+    for (const std::string& element : elements) {
+        if (text.size() > 1) text += ',';
+        text += '"';
+        for (char c : element) {
+            if (c == '"' || c == '\\') text += '\\';
+            text += c;
+        }
+        text += '"';
+    }
+    return text + "}";
 }
 
-// Owns one result; every query goes through bound text parameters.
-class Result {
-public:
-    // `conn` gives the reason when there is no result at all (a lost connection).
-    Result(PGresult* result, PGconn* conn) : result_(result), conn_(conn) {}
-    ~Result() { PQclear(result_); }
-    Result(const Result&) = delete;
-    Result& operator=(const Result&) = delete;
-
-    bool Ok() const {
-        auto status = PQresultStatus(result_);
-        return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-    }
-    Status ToStatus() const {
-        if (Ok()) return Status::OK();
-        std::string reason = Trimmed(PQresultErrorMessage(result_));
-        if (reason.empty()) reason = Trimmed(PQerrorMessage(conn_));
-        if (reason.empty()) reason = std::string("PostgreSQL answered ") + PQresStatus(PQresultStatus(result_));
-        return Status::IOError(reason);
-    }
-    int Rows() const { return PQntuples(result_); }
-    std::string Text(int row, int column) const {
-        return std::string(PQgetvalue(result_, row, column), static_cast<size_t>(PQgetlength(result_, row, column)));
-    }
-    std::int64_t Int(int row, int column) const { return std::stoll(PQgetvalue(result_, row, column)); }
-    double Real(int row, int column) const { return std::stod(PQgetvalue(result_, row, column)); }
-    std::string AffectedRows() const { return PQcmdTuples(result_); }
-
-private:
-    PGresult* result_;
-    PGconn* conn_;
-};
-
-} // namespace
-
-class PostgresStore::Connection {
-public:
-    explicit Connection(PGconn* conn) : conn_(conn) {}
-    ~Connection() { PQfinish(conn_); }
-
-    std::unique_ptr<Result> Query(const char* sql, const std::vector<std::string>& params = {}) {
-        std::vector<const char*> values;
-        std::vector<int> lengths;
-        for (const auto& p : params) {
-            values.push_back(p.c_str());
-            lengths.push_back(static_cast<int>(p.size()));
-        }
-        return std::make_unique<Result>(PQexecParams(conn_, sql, static_cast<int>(params.size()), nullptr,
-                                                     values.data(), lengths.data(), nullptr, 0),
-                                        conn_);
-    }
-    Status Exec(const char* sql) { return Result(PQexec(conn_, sql), conn_).ToStatus(); }
-    // A dropped connection (server restart, failover) is reopened before the next use.
-    void ResetIfBroken() {
-        if (PQstatus(conn_) != CONNECTION_OK) PQreset(conn_);
-    }
-
-private:
-    PGconn* conn_;
-};
-
-namespace {
-
 template <typename Fn>
-Status InTransaction(PostgresStore::Connection& db, Fn&& fn) {
+Status InTransaction(PostgresConnection& db, Fn&& fn) {
     Status status = db.Exec("BEGIN");
     if (!status.ok()) return status;
     status = fn();
@@ -149,18 +96,18 @@ Status InTransaction(PostgresStore::Connection& db, Fn&& fn) {
 }
 
 // Serialises everything that reads and writes one device's document and ledger.
-Status LockDevice(PostgresStore::Connection& db, const std::string& id) {
+Status LockDevice(PostgresConnection& db, const std::string& id) {
     return db.Query("SELECT pg_advisory_xact_lock(hashtext($1))", {id})->ToStatus();
 }
 
-Status WriteDocument(PostgresStore::Connection& db, const std::string& id, const std::string& document) {
+Status WriteDocument(PostgresConnection& db, const std::string& id, const std::string& document) {
     return db.Query("INSERT INTO documents (id, body, updated_at) VALUES ($1, $2, $3) "
                     "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
                     {id, document, std::to_string(Now())})
         ->ToStatus();
 }
 
-Status ReadCatchUp(PostgresStore::Connection& db, const std::string& id, std::int64_t seen, LedgerCatchUp* out) {
+Status ReadCatchUp(PostgresConnection& db, const std::string& id, std::int64_t seen, LedgerCatchUp* out) {
     auto result = db.Query("SELECT COALESCE(MAX(entry), 0), COALESCE(SUM(amount) FILTER (WHERE entry > $2), 0) "
                            "FROM money_ledger WHERE android_id = $1",
                            {id, std::to_string(seen)});
@@ -171,8 +118,9 @@ Status ReadCatchUp(PostgresStore::Connection& db, const std::string& id, std::in
 }
 
 // Appends to the balance history unless the last balance there is the same (within a float's
-// noise), in the caller's transaction: every change of a stored `Doller` comes through here.
-Status AppendBalance(PostgresStore::Connection& db, std::string_view device, double doller, std::string_view source) {
+// noise), in the caller's transaction: every change the server makes to a stored `Doller` comes
+// through here, and saves follow the same rule in PlanSaves.
+Status AppendBalance(PostgresConnection& db, std::string_view device, double doller, std::string_view source) {
     return db.Query("INSERT INTO balance_history (android_id, at, doller, source) "
                     "SELECT $1::text, $2::bigint, $3::double precision, $4::text WHERE NOT EXISTS (SELECT 1 FROM "
                     "(SELECT doller FROM balance_history WHERE android_id = $1 ORDER BY id DESC LIMIT 1) last "
@@ -182,7 +130,7 @@ Status AppendBalance(PostgresStore::Connection& db, std::string_view device, dou
 }
 
 // The device's stored record, or none when it has none.
-Status ReadDocument(PostgresStore::Connection& db, const std::string& id, std::optional<std::string>* document) {
+Status ReadDocument(PostgresConnection& db, const std::string& id, std::optional<std::string>* document) {
     auto result = db.Query("SELECT body FROM documents WHERE id = $1", {id});
     if (!result->Ok()) return result->ToStatus();
     if (result->Rows() == 1) *document = result->Text(0, 0);
@@ -192,7 +140,7 @@ Status ReadDocument(PostgresStore::Connection& db, const std::string& id, std::o
 // Adds `amount` to the balance of `document`, the device's record as this transaction read it,
 // stores it and writes the change down as the next ledger entry. A device without a document
 // still gets the entry, so the ledger stays whole.
-Status ChangeBalance(PostgresStore::Connection& db, const std::string& id, std::optional<std::string> document,
+Status ChangeBalance(PostgresConnection& db, const std::string& id, std::optional<std::string> document,
                      std::int64_t amount, std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
     double balance = 0;
     if (document) {
@@ -212,111 +160,341 @@ Status ChangeBalance(PostgresStore::Connection& db, const std::string& id, std::
         ->ToStatus();
 }
 
+
+constexpr size_t kMaxBatch = 128;
+
+constexpr const char* kReadDocuments =
+    "SELECT d.id, d.body, COALESCE((SELECT MAX(entry) FROM money_ledger m WHERE m.android_id = d.id), 0) "
+    "FROM documents d WHERE d.id = ANY($1::text[])";
+
+// In ascending order of the lock keys, so that transactions holding several never wait on
+// each other in a circle.
+constexpr const char* kLockDevices =
+    "SELECT pg_advisory_xact_lock(key) FROM "
+    "(SELECT DISTINCT hashtext(id) AS key FROM unnest($1::text[]) AS id ORDER BY key) AS devices";
+
+// A statement of its own after the locks, so it sees every ledger entry committed before them.
+// Per write, in order: the last entry, the amounts after the entries the copy holds, and the
+// last balance in the history (null when there is none).
+constexpr const char* kLedgerPositions =
+    "SELECT COALESCE((SELECT MAX(entry) FROM money_ledger m WHERE m.android_id = p.id), 0), "
+    "COALESCE((SELECT SUM(amount) FROM money_ledger m WHERE m.android_id = p.id AND m.entry > p.seen), 0), "
+    "(SELECT doller FROM balance_history h WHERE h.android_id = p.id ORDER BY h.id DESC LIMIT 1) "
+    "FROM unnest($1::text[], $2::bigint[]) WITH ORDINALITY AS p(id, seen, n) ORDER BY p.n";
+
+// The documents (each id once) and the history rows, in order.
+constexpr const char* kWriteSaves =
+    "WITH written AS (INSERT INTO documents (id, body, updated_at) "
+    "SELECT id, body, $3::bigint FROM unnest($1::text[], $2::text[]) AS d(id, body) "
+    "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at), "
+    "history AS (INSERT INTO balance_history (android_id, at, doller, source) "
+    "SELECT id, $3::bigint, doller, $6::text FROM unnest($4::text[], $5::double precision[]) WITH ORDINALITY "
+    "AS h(id, doller, n) ORDER BY n) "
+    "SELECT 1";
+
+Status RolledBack(PostgresConnection& db, const Status& status) {
+    db.Exec("ROLLBACK");
+    return status;
+}
+
+// What one transaction of writes stores: each document once, as its last write left it, and
+// the history rows the writes add, each compared with the balance before it.
+struct SaveRows {
+    std::vector<std::string> ids, bodies, history_ids, history_dollers;
+};
+
+Status PlanSaves(const std::vector<PostgresStore::PendingPut>& puts, const PostgresResult& positions,
+                 std::vector<LedgerCatchUp>* catch_ups, SaveRows* rows) {
+    std::unordered_map<std::string, size_t> document_slot;
+    std::unordered_map<std::string, std::optional<double>> last_balance;
+    catch_ups->assign(puts.size(), LedgerCatchUp{});
+    for (size_t i = 0; i < puts.size(); ++i) {
+        const PostgresStore::PendingPut& put = puts[i];
+        const int row = static_cast<int>(i);
+        LedgerCatchUp& catch_up = (*catch_ups)[i];
+        catch_up.last_entry = positions.Int(row, 0);
+        catch_up.added = positions.Int(row, 1);
+        std::string body = put.document;
+        if (catch_up.added != 0) {
+            double balance = 0;
+            Status status = RecordBalance::Add(&body, catch_up.added, &balance);
+            if (!status.ok()) return status;
+        }
+        auto [slot, first_write] = document_slot.try_emplace(put.id, rows->ids.size());
+        if (first_write) {
+            rows->ids.push_back(put.id);
+            rows->bodies.push_back(std::move(body));
+        } else {
+            rows->bodies[slot->second] = std::move(body);
+        }
+        if (!put.doller) continue;
+        auto [last, first_save] = last_balance.try_emplace(put.id);
+        if (first_save && !positions.IsNull(row, 2)) last->second = positions.Real(row, 2);
+        double stored = *put.doller + static_cast<double>(catch_up.added);
+        // Unchanged within a float's noise: no row, as for a single save.
+        if (last->second && std::fabs(*last->second - stored) < 1e-6) continue;
+        rows->history_ids.push_back(put.id);
+        rows->history_dollers.push_back(DoubleText(stored));
+        last->second = stored;
+    }
+    return Status::OK();
+}
+
+// Every write of the batch in one transaction, in two round trips: the locks and ledger
+// positions, then the rows and the commit. Each write means what it means alone.
+Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingPut>& puts,
+               std::vector<LedgerCatchUp>* catch_ups) {
+    std::vector<std::string> ids, seens;
+    for (const auto& put : puts) {
+        ids.push_back(put.id);
+        seens.push_back(std::to_string(put.seen.value_or(std::numeric_limits<std::int64_t>::max())));
+    }
+    const std::string id_array = TextArray(ids);
+    std::vector<std::unique_ptr<PostgresResult>> results;
+    Status status = db.Pipeline({{"BEGIN", {}}, {kLockDevices, {id_array}}, {kLedgerPositions, {id_array, TextArray(seens)}}},
+                                &results);
+    if (!status.ok()) return RolledBack(db, status);
+    if (results[2]->Rows() != static_cast<int>(puts.size()))
+        return RolledBack(db, Status::IOError("ledger positions do not match the writes"));
+    SaveRows rows;
+    status = PlanSaves(puts, *results[2], catch_ups, &rows);
+    if (!status.ok()) return RolledBack(db, status);
+    status = db.Pipeline({{kWriteSaves,
+                           {TextArray(rows.ids), TextArray(rows.bodies), std::to_string(Now()),
+                            TextArray(rows.history_ids), TextArray(rows.history_dollers), BalanceChange::kSave}},
+                          {"COMMIT", {}}},
+                         &results);
+    return status.ok() ? status : RolledBack(db, status);
+}
+
+template <typename T>
+std::vector<T> TakeBatch(std::vector<T>& queue) {
+    std::vector<T> batch;
+    if (queue.size() <= kMaxBatch) {
+        batch.swap(queue);
+        return batch;
+    }
+    batch.assign(std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.begin() + kMaxBatch));
+    queue.erase(queue.begin(), queue.begin() + kMaxBatch);
+    return batch;
+}
+
 } // namespace
 
 PostgresStore::PostgresStore() = default;
-PostgresStore::~PostgresStore() = default;
+
+// Whatever is still queued is answered first.
+PostgresStore::~PostgresStore() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    work_queued_.notify_all();
+    for (auto& worker : workers_) worker.join();
+}
 
 Status PostgresStore::Open(const std::string& url, int pool_size, std::unique_ptr<Store>* store) {
-    std::unique_ptr<PostgresStore> opened(new PostgresStore());
+    std::vector<std::unique_ptr<PostgresConnection>> connections;
     for (int i = 0; i < std::max(pool_size, 1); ++i) {
-        PGconn* conn = PQconnectdb(url.c_str());
-        if (PQstatus(conn) != CONNECTION_OK) {
-            // The message names host and user but never the password.
-            Status status = Status::IOError(std::string("cannot connect to PostgreSQL: ") + PQerrorMessage(conn));
-            PQfinish(conn);
-            return status;
-        }
-        PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);  // "already exists, skipping"
-        opened->idle_.push_back(std::make_unique<Connection>(conn));
+        std::unique_ptr<PostgresConnection> connection;
+        Status status = PostgresConnection::Open(url, &connection);
+        if (!status.ok()) return status;
+        connections.push_back(std::move(connection));
     }
     // Several instances may start at once; the lock keeps their schema setup from colliding.
-    Status status = opened->idle_.front()->Exec("SELECT pg_advisory_lock(7466283)");
-    if (status.ok()) status = opened->idle_.front()->Exec(kSchema);
-    opened->idle_.front()->Exec("SELECT pg_advisory_unlock(7466283)");
+    PostgresConnection& first = *connections.front();
+    Status status = first.Exec("SELECT pg_advisory_lock(7466283)");
+    if (status.ok()) status = first.Exec(kSchema);
+    first.Exec("SELECT pg_advisory_unlock(7466283)");
     if (!status.ok()) return status;
+    std::unique_ptr<PostgresStore> opened(new PostgresStore());
+    opened->Start(std::move(connections));
     *store = std::move(opened);
     return Status::OK();
 }
 
-std::unique_ptr<PostgresStore::Connection> PostgresStore::Acquire() {
-    std::unique_lock lock(mutex_);
-    idle_changed_.wait(lock, [this] { return !idle_.empty(); });
-    auto connection = std::move(idle_.back());
-    idle_.pop_back();
-    return connection;
+void PostgresStore::Start(std::vector<std::unique_ptr<PostgresConnection>> connections) {
+    connections_ = std::move(connections);
+    for (auto& connection : connections_)
+        workers_.emplace_back([this, db = connection.get()] { WorkLoop(*db); });
 }
 
-void PostgresStore::Release(std::unique_ptr<Connection> connection) {
-    {
-        std::lock_guard lock(mutex_);
-        idle_.push_back(std::move(connection));
+void PostgresStore::WorkLoop(PostgresConnection& db) {
+    bool reads_next = true;  // takes turns, so neither reads nor writes wait behind the other
+    std::uint64_t drops_seen = 0;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        if (db.Broken()) ++drops_;
+        while (!closing_ && !HasWork()) {
+            ++idle_;
+            work_queued_.wait(lock);
+            --idle_;
+        }
+        if (!HasWork()) return;  // closing, and everything answered
+        std::function<void(PostgresConnection&)> call;
+        std::vector<PendingGet> gets;
+        std::vector<PendingPut> puts;
+        if (!calls_.empty()) {
+            call = std::move(calls_.front());
+            calls_.pop_front();
+        } else if (!gets_.empty() && (reads_next || puts_.empty())) {
+            gets = TakeBatch(gets_);
+            reads_next = false;
+        } else {
+            puts = TakeBatch(puts_);
+            reads_next = true;
+        }
+        bool reopen = db.Broken() || drops_seen != drops_;
+        drops_seen = drops_;
+        waking_ = false;
+        bool wake_another = HasWork() && WakeOne();
+        lock.unlock();
+        if (wake_another) work_queued_.notify_one();
+        if (reopen) db.Reopen();
+        if (call) call(db);
+        else if (!gets.empty()) AnswerGets(db, gets);
+        else CommitPuts(db, puts);
+        lock.lock();
     }
-    idle_changed_.notify_one();
+}
+
+bool PostgresStore::HasWork() const { return !calls_.empty() || !gets_.empty() || !puts_.empty(); }
+
+bool PostgresStore::WakeOne() {
+    if (waking_ || idle_ == 0) return false;
+    waking_ = true;
+    return true;
 }
 
 template <typename Fn>
 Status PostgresStore::WithConnection(Fn&& fn) {
-    auto connection = Acquire();
-    connection->ResetIfBroken();
-    Status status = fn(*connection);
-    Release(std::move(connection));
-    return status;
+    std::promise<Status> answer;
+    auto answered = answer.get_future();
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        calls_.push_back([&](PostgresConnection& db) {
+            try {
+                answer.set_value(fn(db));
+            } catch (...) {
+                answer.set_exception(std::current_exception());
+            }
+        });
+        wake = WakeOne();
+    }
+    if (wake) work_queued_.notify_one();
+    return answered.get();
+}
+
+void PostgresStore::Queue(PendingGet get) {
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        gets_.push_back(std::move(get));
+        wake = WakeOne();
+    }
+    if (wake) work_queued_.notify_one();
+}
+
+void PostgresStore::Queue(PendingPut put) {
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        puts_.push_back(std::move(put));
+        wake = WakeOne();
+    }
+    if (wake) work_queued_.notify_one();
+}
+
+void PostgresStore::AnswerGets(PostgresConnection& db, std::vector<PendingGet>& batch) {
+    std::vector<std::string> ids;
+    for (const auto& get : batch) ids.push_back(get.id);
+    auto result = db.Query(kReadDocuments, {TextArray(ids)});
+    if (!result->Ok()) {
+        Status status = result->ToStatus();
+        for (auto& get : batch) get.done(status, std::string(), 0);
+        return;
+    }
+    std::unordered_map<std::string, int> rows;
+    for (int row = 0; row < result->Rows(); ++row) rows.emplace(result->Text(row, 0), row);
+    for (auto& get : batch) {
+        auto found = rows.find(get.id);
+        if (found == rows.end()) get.done(Status::NotFound("no document"), std::string(), 0);
+        else get.done(Status::OK(), result->Text(found->second, 1), result->Int(found->second, 2));
+    }
+}
+
+void PostgresStore::CommitPuts(PostgresConnection& db, std::vector<PendingPut>& batch) {
+    std::vector<LedgerCatchUp> catch_ups;
+    Status status = SaveAll(db, batch, &catch_ups);
+    if (status.ok()) {
+        for (size_t i = 0; i < batch.size(); ++i) batch[i].done(Status::OK(), catch_ups[i]);
+        return;
+    }
+    if (batch.size() == 1) return batch.front().done(status, LedgerCatchUp{});
+    // One failed write must not fail the others: each alone for its own answer.
+    for (PendingPut& put : batch) {
+        std::vector<PendingPut> alone;
+        alone.push_back(std::move(put));
+        CommitPuts(db, alone);
+    }
 }
 
 Status PostgresStore::Get(std::string_view id, std::string* document) {
-    return WithConnection([&](Connection& db) {
-        auto result = db.Query("SELECT body FROM documents WHERE id = $1", {std::string(id)});
-        if (!result->Ok()) return result->ToStatus();
-        if (result->Rows() == 0) return Status::NotFound("no document");
-        *document = result->Text(0, 0);
-        return Status::OK();
-    });
+    std::int64_t last_entry = 0;
+    return GetWithLedger(id, document, &last_entry);
 }
 
+Status PostgresStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
+    std::promise<Status> answer;
+    auto answered = answer.get_future();
+    GetWithLedgerAsync(std::string(id), [&](Status status, std::string body, std::int64_t last) {
+        if (status.ok()) {
+            *document = std::move(body);
+            *last_entry = last;
+        }
+        answer.set_value(status);
+    });
+    return answered.get();
+}
+
+void PostgresStore::GetWithLedgerAsync(std::string id, GetDone done) { Queue(PendingGet{std::move(id), std::move(done)}); }
+
 Status PostgresStore::Put(std::string_view id, std::string_view document) {
-    return WithConnection([&](Connection& db) { return WriteDocument(db, std::string(id), std::string(document)); });
+    std::promise<Status> answer;
+    auto answered = answer.get_future();
+    PutAsync(std::string(id), std::string(document), [&](Status status) { answer.set_value(status); });
+    return answered.get();
+}
+
+void PostgresStore::PutAsync(std::string id, std::string document, PutDone done) {
+    Queue(PendingPut{std::move(id), std::move(document), std::nullopt, std::nullopt,
+                     [done = std::move(done)](Status status, const LedgerCatchUp&) { done(status); }});
 }
 
 Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view document, double doller,
                                      std::optional<std::int64_t> seen, LedgerCatchUp* out) {
-    return WithConnection([&](Connection& db) {
-        return InTransaction(db, [&] {
-            std::string device(id), body(document);
-            Status status = LockDevice(db, device);
-            LedgerCatchUp catch_up;
-            if (status.ok()) status = ReadCatchUp(db, device, seen.value_or(std::numeric_limits<std::int64_t>::max()), &catch_up);
-            double balance = 0;
-            if (status.ok() && catch_up.added != 0) status = RecordBalance::Add(&body, catch_up.added, &balance);
-            if (status.ok()) status = WriteDocument(db, device, body);
-            if (status.ok())
-                status = AppendBalance(db, device, doller + static_cast<double>(catch_up.added), BalanceChange::kSave);
-            if (status.ok() && out) *out = catch_up;
-            return status;
-        });
-    });
+    std::promise<Status> answer;
+    auto answered = answer.get_future();
+    PutAfterLedgerAsync(std::string(id), std::string(document), doller, seen,
+                        [&](Status status, const LedgerCatchUp& catch_up) {
+                            if (out) *out = catch_up;
+                            answer.set_value(status);
+                        });
+    return answered.get();
 }
 
-Status PostgresStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
-    return WithConnection([&](Connection& db) {
-        // One statement, so the body and the entry are of the same moment.
-        auto result = db.Query("SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = $1) "
-                               "FROM documents WHERE id = $1",
-                               {std::string(id)});
-        if (!result->Ok()) return result->ToStatus();
-        if (result->Rows() == 0) return Status::NotFound("no document");
-        *document = result->Text(0, 0);
-        *last_entry = result->Int(0, 1);
-        return Status::OK();
-    });
+void PostgresStore::PutAfterLedgerAsync(std::string id, std::string document, double doller,
+                                        std::optional<std::int64_t> seen, LedgerPutDone done) {
+    Queue(PendingPut{std::move(id), std::move(document), doller, seen, std::move(done)});
 }
 
 Status PostgresStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
-    return WithConnection([&](Connection& db) { return ReadCatchUp(db, std::string(id), seen, out); });
+    return WithConnection([&](PostgresConnection& db) { return ReadCatchUp(db, std::string(id), seen, out); });
 }
 
 Status PostgresStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* out) {
-    return WithConnection([&](Connection& db) {
+    return WithConnection([&](PostgresConnection& db) {
         std::string sql = "SELECT entry, android_id, amount, balance, redemption_id, reason, created_at "
                           "FROM money_ledger " + std::string(id.empty() ? "" : "WHERE android_id = $1 ") + "ORDER BY id";
         auto result = id.empty() ? db.Query(sql.c_str()) : db.Query(sql.c_str(), {std::string(id)});
@@ -338,7 +516,7 @@ Status PostgresStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* 
 }
 
 Status PostgresStore::CountDocuments(std::int64_t* count) {
-    return WithConnection([&](Connection& db) {
+    return WithConnection([&](PostgresConnection& db) {
         auto result = db.Query("SELECT COUNT(*) FROM documents");
         if (!result->Ok()) return result->ToStatus();
         *count = result->Int(0, 0);
@@ -348,7 +526,7 @@ Status PostgresStore::CountDocuments(std::int64_t* count) {
 
 // A standby or a read-only database answers reads but would refuse every write.
 Status PostgresStore::CheckReady() {
-    return WithConnection([&](Connection& db) {
+    return WithConnection([&](PostgresConnection& db) {
         auto read = db.Query("SELECT COUNT(*) FROM documents WHERE id = ''");
         if (!read->Ok()) return Status::IOError("cannot read: " + read->ToStatus().message());
         auto writable = db.Query("SELECT current_setting('transaction_read_only')");
@@ -361,7 +539,7 @@ Status PostgresStore::CheckReady() {
 namespace {
 
 // The checks and the insert of one redemption, run inside an open transaction.
-Status CheckAndInsert(PostgresStore::Connection& db, Redemption* request, const RedemptionRules& rules) {
+Status CheckAndInsert(PostgresConnection& db, Redemption* request, const RedemptionRules& rules) {
     const std::string& id = request->android_id;
     Status status = LockDevice(db, id);
     if (!status.ok()) return status;
@@ -395,7 +573,7 @@ Status CheckAndInsert(PostgresStore::Connection& db, Redemption* request, const 
 }
 
 // Gives a rejected request's value back, when it was taken off (older requests were not).
-Status CreditRejected(PostgresStore::Connection& db, std::int64_t redemption_id) {
+Status CreditRejected(PostgresConnection& db, std::int64_t redemption_id) {
     auto debit = db.Query("SELECT android_id, amount FROM money_ledger WHERE redemption_id = $1 AND reason = 'redeemed'",
                           {std::to_string(redemption_id)});
     if (!debit->Ok()) return debit->ToStatus();
@@ -409,7 +587,7 @@ Status CreditRejected(PostgresStore::Connection& db, std::int64_t redemption_id)
 }
 
 // The state change, its audit row and a rejection's credit, run inside an open transaction.
-Status Decide(PostgresStore::Connection& db, std::int64_t id, int new_state, std::string_view address) {
+Status Decide(PostgresConnection& db, std::int64_t id, int new_state, std::string_view address) {
     // The device lock comes first, as in a submission, so the two never wait on each other.
     auto owner = db.Query("SELECT android_id FROM redemptions WHERE id = $1", {std::to_string(id)});
     if (!owner->Ok()) return owner->ToStatus();
@@ -430,11 +608,11 @@ Status Decide(PostgresStore::Connection& db, std::int64_t id, int new_state, std
 
 Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
     return WithConnection(
-        [&](Connection& db) { return InTransaction(db, [&] { return CheckAndInsert(db, request, rules); }); });
+        [&](PostgresConnection& db) { return InTransaction(db, [&] { return CheckAndInsert(db, request, rules); }); });
 }
 
 Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
-    return WithConnection([&](Connection& db) {
+    return WithConnection([&](PostgresConnection& db) {
         std::string sql = std::string(kRedemptionColumns) + (state ? "WHERE state = $1 " : "") + "ORDER BY id";
         auto result = state ? db.Query(sql.c_str(), {std::to_string(*state)}) : db.Query(sql.c_str());
         if (!result->Ok()) return result->ToStatus();
@@ -460,13 +638,13 @@ Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Rede
 Status PostgresStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address) {
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
-    return WithConnection([&](Connection& db) {
+    return WithConnection([&](PostgresConnection& db) {
         return InTransaction(db, [&] { return Decide(db, id, new_state, address); });
     });
 }
 
 Status PostgresStore::ListAudit(std::string_view device, std::vector<AuditEntry>* out) {
-    return WithConnection([&](Connection& db) {
+    return WithConnection([&](PostgresConnection& db) {
         auto result = db.Query("SELECT a.redemption_id, a.at, a.state, a.address FROM redemption_audit a "
                                "JOIN redemptions r ON r.id = a.redemption_id WHERE r.android_id = $1 ORDER BY a.id",
                                {std::string(device)});
@@ -480,7 +658,7 @@ Status PostgresStore::ListAudit(std::string_view device, std::vector<AuditEntry>
 }
 
 Status PostgresStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) {
-    return WithConnection([&](Connection& db) {
+    return WithConnection([&](PostgresConnection& db) {
         auto result = db.Query("SELECT at, doller, source FROM balance_history WHERE android_id = $1 ORDER BY id",
                                {std::string(device)});
         if (!result->Ok()) return result->ToStatus();
@@ -492,7 +670,7 @@ Status PostgresStore::ListBalanceHistory(std::string_view device, std::vector<Ba
 }
 
 Status PostgresStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts) {
-    return WithConnection([&](Connection& db) {
+    return WithConnection([&](PostgresConnection& db) {
         auto result = db.Query("SELECT state, COUNT(*) FROM redemptions GROUP BY state");
         if (!result->Ok()) return result->ToStatus();
         counts->clear();

@@ -1,17 +1,25 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "store/store.h"
 
 namespace trivexa::server {
 
-// PostgreSQL through libpq: for many server instances on one shared database. Each call takes
-// a connection from a pool; redemptions of one device are serialised by an advisory lock.
+class PostgresConnection;
+
+// PostgreSQL through libpq: for many server instances on one shared database. Each connection
+// has a thread of its own. Document reads and writes are queued; a free connection takes all
+// the reads queued (one statement for them all) or all the writes queued (one transaction for
+// them all, in two round trips), and answers each. Other calls take the next free connection in
+// turn. Everything that changes one device's document or ledger holds its advisory lock.
 class PostgresStore : public Store {
 public:
     // `url` is a libpq connection string or URI; `pool_size` connections are opened up front.
@@ -20,11 +28,16 @@ public:
 
     Status Get(std::string_view id, std::string* document) override;
     Status Put(std::string_view id, std::string_view document) override;
+    void PutAsync(std::string id, std::string document, PutDone done) override;
     Status CountDocuments(std::int64_t* count) override;
     Status CheckReady() override;
     Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) override;
+    void GetWithLedgerAsync(std::string id, GetDone done) override;
     Status PutAfterLedger(std::string_view id, std::string_view document, double doller,
                           std::optional<std::int64_t> seen, LedgerCatchUp* out) override;
+    void PutAfterLedgerAsync(std::string id, std::string document, double doller, std::optional<std::int64_t> seen,
+                             LedgerPutDone done) override;
+    bool QueuesDocumentCalls() const override { return true; }
     Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) override;
     Status ListLedger(std::string_view id, std::vector<LedgerEntry>* out) override;
     Status SubmitRedemption(Redemption* request, const RedemptionRules& rules) override;
@@ -34,18 +47,50 @@ public:
     Status ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) override;
     Status CountRedemptionsByState(std::map<int, std::int64_t>* counts) override;
 
-    class Connection;
+    struct PendingGet {
+        std::string id;
+        GetDone done;
+    };
+    struct PendingPut {
+        std::string id;
+        std::string document;
+        std::optional<double> doller;      // the copy's balance, for the history, when it says
+        std::optional<std::int64_t> seen;  // ledger entries the copy holds, when it says
+        LedgerPutDone done;
+    };
 
 private:
     PostgresStore();
-    std::unique_ptr<Connection> Acquire();
-    void Release(std::unique_ptr<Connection> connection);
+    void Start(std::vector<std::unique_ptr<PostgresConnection>> connections);
+    // Runs `fn` on the next free connection and waits for it.
     template <typename Fn>
     Status WithConnection(Fn&& fn);
+    void Queue(PendingGet get);
+    void Queue(PendingPut put);
+    void WorkLoop(PostgresConnection& db);
+    // With mutex_ held.
+    bool HasWork() const;
+    // With mutex_ held: whether to wake an idle connection's thread for what was just queued.
+    // One woken thread takes everything queued by the time it runs, so while one is on its
+    // way, further calls wake no other: the calls are taken together with fewer wake-ups.
+    bool WakeOne();
+    // One answer per read, and one per write: a write that fails fails alone.
+    static void AnswerGets(PostgresConnection& db, std::vector<PendingGet>& batch);
+    static void CommitPuts(PostgresConnection& db, std::vector<PendingPut>& batch);
 
     std::mutex mutex_;
-    std::condition_variable idle_changed_;
-    std::vector<std::unique_ptr<Connection>> idle_;
+    std::condition_variable work_queued_;
+    std::deque<std::function<void(PostgresConnection&)>> calls_;
+    std::vector<PendingGet> gets_;
+    std::vector<PendingPut> puts_;
+    bool closing_ = false;
+    int idle_ = 0;         // connection threads waiting for work
+    bool waking_ = false;  // one of them has been woken and has not yet taken the work
+    // Counts the times a connection was found dropped: the others are then reopened before
+    // their next use too, since whatever dropped one (a restart) has most likely dropped all.
+    std::uint64_t drops_ = 0;
+    std::vector<std::unique_ptr<PostgresConnection>> connections_;
+    std::vector<std::thread> workers_;
 };
 
 } // namespace trivexa::server

@@ -52,6 +52,15 @@ public:
 
     // Get, with the device's last ledger entry as of the same read (0 when it has none).
     virtual Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) = 0;
+    // The same, answered through `done`, perhaps from another thread. This one reads at once on
+    // the calling thread.
+    using GetDone = std::function<void(Status, std::string document, std::int64_t last_entry)>;
+    virtual void GetWithLedgerAsync(std::string id, GetDone done) {
+        std::string document;
+        std::int64_t last_entry = 0;
+        Status status = GetWithLedger(id, &document, &last_entry);
+        done(status, std::move(document), last_entry);
+    }
     // Put of a copy whose `Doller` is `doller` and that holds the ledger entries up to `seen`:
     // the amounts of later entries are added to its balance first. Without `seen` the copy is
     // stored as it is. `out` tells the device's last entry and what was added.
@@ -66,6 +75,9 @@ public:
         Status status = PutAfterLedger(id, document, doller, seen, &catch_up);
         done(status, catch_up);
     }
+    // Whether the Async document calls (GetWithLedgerAsync, PutAsync, PutAfterLedgerAsync) only
+    // queue their work and return at once, so that a connection's own thread may make them.
+    virtual bool QueuesDocumentCalls() const { return false; }
     // The device's last entry and the sum of the amounts of its entries after `seen`.
     virtual Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) = 0;
     // The device's entries, oldest first; every device's when `id` is empty.
