@@ -56,4 +56,4 @@ void BM_FirstDemoFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FirstDemoFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
-} // namespace
+}  // namespace

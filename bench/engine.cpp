@@ -32,8 +32,10 @@ void BuildBusyScene(engine::Scene& scene)
         for (int n = 0; n < 99; ++n) {
             auto& node = panel.AddChild("Node" + std::to_string(n));
             node.rect.Place({0, 0}, {float(n % 10) * 100, float(n / 10) * 100}, {90, 90});
-            if (n % 2) node.Add<ui::Text>().text = "42";
-            else node.Add<ui::Image>();
+            if (n % 2)
+                node.Add<ui::Text>().text = "42";
+            else
+                node.Add<ui::Image>();
             if (n % 10 == 0) node.Add<Ticker>();
         }
     }
@@ -51,4 +53,4 @@ void BM_FrameOf2000NodesAnd200Routines(benchmark::State& state)
 }
 BENCHMARK(BM_FrameOf2000NodesAnd200Routines)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

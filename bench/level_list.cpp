@@ -41,4 +41,4 @@ void BM_FrameWithLevelListShown(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWithLevelListShown)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

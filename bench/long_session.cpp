@@ -59,4 +59,4 @@ void BM_TwoHourSessionWithEveryLockRunning(benchmark::State& state)
 }
 BENCHMARK(BM_TwoHourSessionWithEveryLockRunning)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+}  // namespace

@@ -10,14 +10,15 @@
 
 namespace {
 
-constexpr int kAnimals = 2;          // spelling quiz, by category index
-constexpr int kGeneralKnowledge = 5; // text quiz
+constexpr int kAnimals = 2;           // spelling quiz, by category index
+constexpr int kGeneralKnowledge = 5;  // text quiz
 
 // The play screen of a category, shown; the spelling list holds one word of every letter.
 struct Game : BenchGame {
     explicit Game(int category)
         : BenchGame([](PlayerData& data) {
-              data.questionBank.spellingLists["AnimalAndWorldQuestion"] = {{1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "alphabet"}};
+              data.questionBank.spellingLists["AnimalAndWorldQuestion"] = {
+                  {1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "alphabet"}};
           })
     {
         SubLevelScreen::selectMainLevel = category;
@@ -32,7 +33,7 @@ void BM_SpellingWordOf26Letters(benchmark::State& state)
     auto& quiz = game.scene.Root().At("PlayArea/AbcdArea").Require<AbcdArea>();
     for (auto _ : state) {
         quiz.ChangeQuestion();
-        game.driver->Step(); // the last word's buttons are freed at the end of the frame
+        game.driver->Step();  // the last word's buttons are freed at the end of the frame
     }
     state.counters["buttons"] = static_cast<double>(quiz.alphabet.size() + quiz.randNum.size());
 }
@@ -56,4 +57,4 @@ void BM_PlayScreenFrame(benchmark::State& state)
 }
 BENCHMARK(BM_PlayScreenFrame);
 
-} // namespace
+}  // namespace

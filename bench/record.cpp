@@ -9,7 +9,8 @@
 
 namespace {
 
-DBEntity FullRecord() {
+DBEntity FullRecord()
+{
     DBEntity record;
     record.Coin = 123456;
     record.Life = 5;
@@ -38,7 +39,8 @@ DBEntity FullRecord() {
     return record;
 }
 
-void BM_WriteFullRecord(benchmark::State& state) {
+void BM_WriteFullRecord(benchmark::State& state)
+{
     const DBEntity record = FullRecord();
     for (auto _ : state) {
         std::string text = RecordJson::Write(record);
@@ -48,7 +50,8 @@ void BM_WriteFullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFullRecord);
 
-void BM_ReadFullRecord(benchmark::State& state) {
+void BM_ReadFullRecord(benchmark::State& state)
+{
     const std::string text = RecordJson::Write(FullRecord());
     std::string error;
     for (auto _ : state) {
@@ -61,4 +64,4 @@ void BM_ReadFullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFullRecord);
 
-} // namespace
+}  // namespace

@@ -49,4 +49,4 @@ void BM_RefreshChanging(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshChanging);
 
-} // namespace
+}  // namespace

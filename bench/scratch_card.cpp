@@ -48,4 +48,4 @@ void BM_ScratchFrame(benchmark::State& state)
 }
 BENCHMARK(BM_ScratchFrame)->Arg(0)->Arg(300)->Arg(1200)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
-} // namespace
+}  // namespace

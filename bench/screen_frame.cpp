@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kNationalFlag = 8; // picture quiz, by category index
+constexpr int kNationalFlag = 8;  // picture quiz, by category index
 
 sdl::BackendOptions Offscreen(int width, int height)
 {
@@ -72,7 +72,8 @@ void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScree
     // TRIVEXA_BENCH_SHOTS=DIR keeps the last measured frame of each case, to compare pixels.
     if (const char* folder = std::getenv("TRIVEXA_BENCH_SHOTS")) {
         std::string error;
-        game.backend.SaveScreenshot(std::string(folder) + "/" + screen + "_" + std::to_string(state.range(0)) + ".png", error);
+        game.backend.SaveScreenshot(std::string(folder) + "/" + screen + "_" + std::to_string(state.range(0)) + ".png",
+                                    error);
     }
 }
 
@@ -132,4 +133,4 @@ BENCHMARK(BM_CategoryFrameChanging)->Apply(BothSizes);
 BENCHMARK(BM_PlayFrameChanging)->Apply(BothSizes);
 BENCHMARK(BM_ScratchCardFrameChanging)->Apply(BothSizes);
 
-} // namespace
+}  // namespace

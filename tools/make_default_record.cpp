@@ -19,14 +19,16 @@
 
 namespace {
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message)
+{
     std::cerr << "trivexa-make-default-record: " << message << "\n";
     return 1;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::filesystem::path assets = PlayerData::SourceAssetsDir();
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];

@@ -27,8 +27,7 @@ int main(int argc, char** argv)
         return 2;
     }
     auto problems = BankValidator(categories, pictureRoot).Check(bank);
-    for (const auto& problem : problems)
-        std::cerr << problem << "\n";
+    for (const auto& problem : problems) std::cerr << problem << "\n";
     if (!problems.empty()) {
         std::cerr << problems.size() << " problems in " << bankPath << "\n";
         return 1;

@@ -13,7 +13,8 @@ public:
 EmbeddedServer::EmbeddedServer() : impl_(std::make_unique<Impl>()) {}
 EmbeddedServer::~EmbeddedServer() { Stop(); }
 
-std::uint16_t EmbeddedServer::Start(const Options& options, std::string& error) {
+std::uint16_t EmbeddedServer::Start(const Options& options, std::string& error)
+{
     Stop();
     server::ServerSettings settings;
     settings.listen_host = "127.0.0.1";
@@ -34,13 +35,15 @@ std::uint16_t EmbeddedServer::Start(const Options& options, std::string& error) 
     return impl_->port;
 }
 
-std::string EmbeddedServer::BaseUrl() const {
+std::string EmbeddedServer::BaseUrl() const
+{
     return impl_->port == 0 ? std::string() : "http://127.0.0.1:" + std::to_string(impl_->port);
 }
 
-void EmbeddedServer::Stop() {
+void EmbeddedServer::Stop()
+{
     impl_->instance.Stop();
     impl_->port = 0;
 }
 
-} // namespace trivexa
+}  // namespace trivexa

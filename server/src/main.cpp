@@ -22,7 +22,8 @@ constexpr int kRunFailure = 1;
 constexpr int kUsageError = 2;
 
 // Blocked in every thread so that only the main thread's sigwait sees them.
-sigset_t StopSignals() {
+sigset_t StopSignals()
+{
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGTERM);
@@ -30,7 +31,8 @@ sigset_t StopSignals() {
     return signals;
 }
 
-int Serve(const ServerSettings& settings) {
+int Serve(const ServerSettings& settings)
+{
     sigset_t signals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     ServerLog::Debug("data in " + settings.data_dir + ", pictures from " + settings.content_dir +
@@ -49,9 +51,10 @@ int Serve(const ServerSettings& settings) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     CLI::App app{"trivexa-server: player documents, question pictures and gift-card redemptions for Trivexa"};
     app.set_version_flag("--version", trivexa::VersionText("trivexa-server"));
     SettingsLoader loader(app);

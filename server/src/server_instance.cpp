@@ -6,7 +6,8 @@ namespace trivexa::server {
 
 ServerInstance::~ServerInstance() { Stop(); }
 
-Status ServerInstance::Start(const ServerSettings& settings) {
+Status ServerInstance::Start(const ServerSettings& settings)
+{
     RedeemEntity redeem_settings;
     std::string error;
     if (!GiftCardValues::ReadSettings(settings.redeem_settings, &redeem_settings, error))
@@ -23,7 +24,8 @@ Status ServerInstance::Start(const ServerSettings& settings) {
 }
 
 // The IO loops go last: answers that store threads post after the drain are dropped with them.
-void ServerInstance::Stop() {
+void ServerInstance::Stop()
+{
     if (http_) http_->Stop();
     executor_.reset();
     store_.reset();  // commits and answers the writes still queued
@@ -31,4 +33,4 @@ void ServerInstance::Stop() {
     http_.reset();
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

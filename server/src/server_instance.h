@@ -27,4 +27,4 @@ private:
     std::unique_ptr<Router> router_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -14,7 +14,8 @@ const std::string kRedeem = "/Games_and_Apps/trivexa/database.php";
 
 class AdminApiTest : public ServerTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ServerTest::SetUp();
         if (IsSkipped()) return;
         Restart([](auto& settings) {
@@ -23,37 +24,44 @@ protected:
         });
     }
 
-    ClientResponse Api(http::verb method, const std::string& path, const std::string& token = kToken) {
+    ClientResponse Api(http::verb method, const std::string& path, const std::string& token = kToken)
+    {
         std::map<std::string, std::string> headers;
         if (!token.empty()) headers["Authorization"] = "Bearer " + token;
         return client_->Send(method, "/admin/api/" + path, "", headers);
     }
-    json ApiJson(http::verb method, const std::string& path, int expected_status = 200) {
+    json ApiJson(http::verb method, const std::string& path, int expected_status = 200)
+    {
         auto answer = Api(method, path);
         EXPECT_EQ(answer.result_int(), expected_status) << path << ": " << answer.body();
         return json::parse(answer.body());
     }
 
-    void Save(const std::string& device, float doller) {
+    void Save(const std::string& device, float doller)
+    {
         ASSERT_EQ(client_->Put("/players/" + device + ".json", Record(doller, 40)).result_int(), 204);
     }
     std::int64_t Redeem(const std::string& device, const std::string& value = "5",
-                        const std::string& mobile = "5551234567") {
+                        const std::string& mobile = "5551234567")
+    {
         auto answer = client_->PostForm(kRedeem, "mobile_no=" + mobile + "&currency=" + value +
                                                      "&payment_type=Paypal&is_indian=False&currency_type=Doller"
-                                                     "&android_id=" + device + "&status=0");
+                                                     "&android_id=" +
+                                                     device + "&status=0");
         EXPECT_TRUE(answer.body().starts_with("1pending ")) << answer.body();
         return std::stoll(answer.body().substr(9));
     }
 };
 
-TEST_P(AdminApiTest, WithoutATokenNothingUnderAdminExists) {
+TEST_P(AdminApiTest, WithoutATokenNothingUnderAdminExists)
+{
     Restart([](auto& settings) { settings.admin_token.clear(); });
     for (const char* path : {"/admin/", "/admin/console.js", "/admin/api/redemptions", "/admin/api/players/dev1"})
         EXPECT_EQ(client_->Get(path, {{"Authorization", "Bearer "}}).result_int(), 404) << path;
 }
 
-TEST_P(AdminApiTest, ThePageComesWithItsSecurityHeaders) {
+TEST_P(AdminApiTest, ThePageComesWithItsSecurityHeaders)
+{
     for (const char* path : {"/admin/", "/admin/console.css", "/admin/console.js"}) {
         auto page = client_->Get(path);
         EXPECT_EQ(page.result_int(), 200) << path;
@@ -66,7 +74,8 @@ TEST_P(AdminApiTest, ThePageComesWithItsSecurityHeaders) {
     EXPECT_EQ(client_->Get("/admin/index.html.bak").result_int(), 404);
 }
 
-TEST_P(AdminApiTest, TheApiWantsTheTokenAndSlowsDownGuessing) {
+TEST_P(AdminApiTest, TheApiWantsTheTokenAndSlowsDownGuessing)
+{
     EXPECT_EQ(Api(http::verb::get, "redemptions", "").result_int(), 401);
     auto wrong = Api(http::verb::get, "redemptions", kToken + "x");
     EXPECT_EQ(wrong.result_int(), 401);
@@ -81,7 +90,8 @@ TEST_P(AdminApiTest, TheApiWantsTheTokenAndSlowsDownGuessing) {
     EXPECT_FALSE(slowed[http::field::retry_after].empty());
 }
 
-TEST_P(AdminApiTest, ListsByStateWithBalanceAndHints) {
+TEST_P(AdminApiTest, ListsByStateWithBalanceAndHints)
+{
     Save("dev1", 0);
     Save("dev1", 40);  // more than one conversion can add
     Save("dev2", 10);
@@ -102,7 +112,7 @@ TEST_P(AdminApiTest, ListsByStateWithBalanceAndHints) {
     EXPECT_TRUE(pending[0]["decided_at"].is_null());
     EXPECT_EQ(pending[0]["balance_now"], 35) << "the value is taken off when the request is queued";
     EXPECT_EQ(pending[0]["hints"], json::array({"Doller rose by 40 in one save; play adds at most 5 at once",
-                                                 "mobile number also used by 1 other device"}));
+                                                "mobile number also used by 1 other device"}));
 
     json all = ApiJson(http::verb::get, "redemptions?state=all");
     ASSERT_EQ(all.size(), 2u);
@@ -124,7 +134,8 @@ TEST_P(AdminApiTest, ListsByStateWithBalanceAndHints) {
     EXPECT_EQ(Api(http::verb::post, "redemptions").result_int(), 405);
 }
 
-TEST_P(AdminApiTest, ApproveAndRejectOnlyWhatIsPending) {
+TEST_P(AdminApiTest, ApproveAndRejectOnlyWhatIsPending)
+{
     Save("dev1", 20);
     Save("dev2", 20);
     std::int64_t one = Redeem("dev1"), two = Redeem("dev2", "5", "5559876543");
@@ -155,7 +166,8 @@ TEST_P(AdminApiTest, ApproveAndRejectOnlyWhatIsPending) {
     EXPECT_EQ(next[0]["hints"], json::array({"1 earlier request from this device rejected"}));
 }
 
-TEST_P(AdminApiTest, PlayerHasSummaryHistoryAndAudit) {
+TEST_P(AdminApiTest, PlayerHasSummaryHistoryAndAudit)
+{
     Save("dev1", 0);
     Save("dev1", 0);
     Save("dev1", 5);
@@ -188,4 +200,4 @@ TEST_P(AdminApiTest, PlayerHasSummaryHistoryAndAudit) {
 
 INSTANTIATE_FOR_BOTH_STORES(AdminApiTest);
 
-} // namespace
+}  // namespace

@@ -18,7 +18,8 @@ namespace {
 // The server started meanwhile inherits this descriptor limit; this process gets its own back.
 class LoweredDescriptorLimit {
 public:
-    explicit LoweredDescriptorLimit(rlim_t descriptors) {
+    explicit LoweredDescriptorLimit(rlim_t descriptors)
+    {
         getrlimit(RLIMIT_NOFILE, &saved_);
         rlimit lowered = saved_;
         lowered.rlim_cur = descriptors;
@@ -30,13 +31,15 @@ private:
     rlimit saved_{};
 };
 
-std::vector<std::string> ServeArgs(const TestStores& stores) {
+std::vector<std::string> ServeArgs(const TestStores& stores)
+{
     auto s = stores.Settings();
     return {"--data-dir", s.data_dir, "--content-dir", s.content_dir, "--redeem-settings", s.redeem_settings,
-            "--threads", "2", "--listen", "127.0.0.1:0", "--no-access-log"};
+            "--threads",  "2",        "--listen",      "127.0.0.1:0", "--no-access-log"};
 }
 
-TEST(ConnectionLimits, AcceptingGoesOnAfterTheDescriptorsRanOut) {
+TEST(ConnectionLimits, AcceptingGoesOnAfterTheDescriptorsRanOut)
+{
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizers' own checks need descriptors: with none left they report errors that are not";
 #endif
@@ -57,7 +60,8 @@ TEST(ConnectionLimits, AcceptingGoesOnAfterTheDescriptorsRanOut) {
     EXPECT_TRUE(HealthOnNewConnection(server.port()).starts_with("HTTP/1.1 200"));
 }
 
-TEST(ConnectionLimits, BeyondTheDefaultCapNewConnectionsGet503) {
+TEST(ConnectionLimits, BeyondTheDefaultCapNewConnectionsGet503)
+{
     TestStores stores("sqlite");
     ServerProcess server;
     {
@@ -95,4 +99,4 @@ TEST(ConnectionLimits, BeyondTheDefaultCapNewConnectionsGet503) {
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,8 @@ namespace {
 
 using DocumentRoutesTest = ServerTest;
 
-TEST_P(DocumentRoutesTest, UnknownDocumentIsNullThenPutReplacesItWhole) {
+TEST_P(DocumentRoutesTest, UnknownDocumentIsNullThenPutReplacesItWhole)
+{
     auto missing = client_->Get("/players/device-1.json");
     EXPECT_EQ(missing.result_int(), 200);
     EXPECT_EQ(missing.body(), "null");
@@ -28,10 +29,13 @@ TEST_P(DocumentRoutesTest, UnknownDocumentIsNullThenPutReplacesItWhole) {
     EXPECT_EQ(client_->Get("/players/device-2.json").body(), "null");
 }
 
-TEST_P(DocumentRoutesTest, BadIdsAreRefused) {
+TEST_P(DocumentRoutesTest, BadIdsAreRefused)
+{
     const std::string too_long(129, 'a');
-    for (const std::string& target : std::vector<std::string>{"/players/.json", "/players/" + too_long + ".json", "/players/a.b.json", "/players/a%2Fb.json",
-          "/players/..%2F..%2Fx.json", "/players/a b.json", "/players/abc", "/players/abc.txt", "/players/a/b.json"}) {
+    for (const std::string& target :
+         std::vector<std::string>{"/players/.json", "/players/" + too_long + ".json", "/players/a.b.json",
+                                  "/players/a%2Fb.json", "/players/..%2F..%2Fx.json", "/players/a b.json",
+                                  "/players/abc", "/players/abc.txt", "/players/a/b.json"}) {
         EXPECT_EQ(client_->Get(target).result_int(), 400) << target;
         EXPECT_EQ(client_->Put(target, Record(1)).result_int(), 400) << target;
     }
@@ -39,11 +43,12 @@ TEST_P(DocumentRoutesTest, BadIdsAreRefused) {
     EXPECT_EQ(client_->Get("/players/Ab-9_z.json").result_int(), 200);
 }
 
-TEST_P(DocumentRoutesTest, BodiesThatAreNoPlayerRecordLeaveTheStoredOneAsItWas) {
+TEST_P(DocumentRoutesTest, BodiesThatAreNoPlayerRecordLeaveTheStoredOneAsItWas)
+{
     std::string kept = Record(2);
     ASSERT_EQ(client_->Put("/players/dev.json", kept).result_int(), 204);
-    for (const std::string body : {"", "null", "[]", "\"text\"", "42", "{", "{\"Coin\":\"many\"}",
-                                   "{\"Doller\":1e60}", "{\"Coin\":1} trailing"}) {
+    for (const std::string body : {"", "null", "[]", "\"text\"", "42", "{", "{\"Coin\":\"many\"}", "{\"Doller\":1e60}",
+                                   "{\"Coin\":1} trailing"}) {
         auto answer = client_->Put("/players/dev.json", body);
         EXPECT_EQ(answer.result_int(), 400) << body;
         EXPECT_FALSE(answer.body().empty());
@@ -51,7 +56,8 @@ TEST_P(DocumentRoutesTest, BodiesThatAreNoPlayerRecordLeaveTheStoredOneAsItWas) 
     EXPECT_EQ(client_->Get("/players/dev.json").body(), kept);
 }
 
-TEST_P(DocumentRoutesTest, BodyLimitIsOneMebibyte) {
+TEST_P(DocumentRoutesTest, BodyLimitIsOneMebibyte)
+{
     std::string kept = Record(2);
     ASSERT_EQ(client_->Put("/players/dev.json", kept).result_int(), 204);
 
@@ -61,32 +67,37 @@ TEST_P(DocumentRoutesTest, BodyLimitIsOneMebibyte) {
     ASSERT_EQ(padded.size(), 1024u * 1024u);
     EXPECT_EQ(client_->Put("/players/big.json", padded).result_int(), 204);
 
-    std::string reply = client_->SendRaw(
-        "PUT /players/dev.json HTTP/1.1\r\nHost: x\r\nContent-Length: 1048577\r\n\r\n{\"Coin\":1");
+    std::string reply =
+        client_->SendRaw("PUT /players/dev.json HTTP/1.1\r\nHost: x\r\nContent-Length: 1048577\r\n\r\n{\"Coin\":1");
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 413")) << reply;
     EXPECT_EQ(client_->Get("/players/dev.json").body(), kept);
 }
 
-TEST_P(DocumentRoutesTest, ExpectContinueGetsTheGoAhead) {
+TEST_P(DocumentRoutesTest, ExpectContinueGetsTheGoAhead)
+{
     std::string body = Record(1);
-    std::string reply = client_->SendRaw("PUT /players/dev.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-                                         "Expect: 100-continue\r\nContent-Length: " +
-                                         std::to_string(body.size()) + "\r\n\r\n" + body);
+    std::string reply = client_->SendRaw(
+        "PUT /players/dev.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+        "Expect: 100-continue\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body);
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 204")) << reply;
     EXPECT_EQ(client_->Get("/players/dev.json").body(), body);
 }
 
-TEST_P(DocumentRoutesTest, OtherMethodsAreNotAllowed) {
+TEST_P(DocumentRoutesTest, OtherMethodsAreNotAllowed)
+{
     auto answer = client_->Send(http::verb::delete_, "/players/dev.json");
     EXPECT_EQ(answer.result_int(), 405);
     EXPECT_EQ(answer[http::field::allow], "GET, PUT");
 }
 
-TEST_P(DocumentRoutesTest, SharedSecretGuardsTheDocuments) {
+TEST_P(DocumentRoutesTest, SharedSecretGuardsTheDocuments)
+{
     Restart([](auto& settings) { settings.document_secret = "s3cret-token"; });
     const std::map<std::string, std::string> good = {{"Authorization", "Bearer s3cret-token"}};
     for (const std::map<std::string, std::string>& bad :
-         std::vector<std::map<std::string, std::string>>{{}, {{"Authorization", "Bearer s3cret-toke"}},
+         std::vector<std::map<std::string, std::string>>{{},
+                                                         {{"Authorization", "Bearer s3cret-toke"}},
                                                          {{"Authorization", "Bearer s3cret-tokenX"}},
                                                          {{"Authorization", "s3cret-token"}}}) {
         EXPECT_EQ(client_->Get("/players/dev.json", bad).result_int(), 401);
@@ -97,7 +108,8 @@ TEST_P(DocumentRoutesTest, SharedSecretGuardsTheDocuments) {
     EXPECT_EQ(client_->Get("/healthz").result_int(), 200) << "only the document routes are guarded";
 }
 
-TEST_P(DocumentRoutesTest, DocumentBaseIsASetting) {
+TEST_P(DocumentRoutesTest, DocumentBaseIsASetting)
+{
     Restart([](auto& settings) { settings.document_base = "/cloud/v1/"; });
     EXPECT_EQ(client_->Put("/cloud/v1/dev.json", Record(1)).result_int(), 204);
     EXPECT_EQ(client_->Get("/cloud/v1/dev.json").body(), Record(1));
@@ -108,7 +120,8 @@ INSTANTIATE_FOR_BOTH_STORES(DocumentRoutesTest);
 
 // Another process holding the database's write lock makes the commit wait; the one connection
 // thread must go on serving meanwhile.
-TEST(DocumentWrites, AWaitingCommitHoldsUpNoConnectionThread) {
+TEST(DocumentWrites, AWaitingCommitHoldsUpNoConnectionThread)
+{
     TestStores stores("sqlite");
     auto settings = stores.Settings();
     settings.threads = 1;
@@ -120,7 +133,8 @@ TEST(DocumentWrites, AWaitingCommitHoldsUpNoConnectionThread) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((std::filesystem::path(settings.data_dir) / "trivexa.sqlite3").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    auto put = std::async(std::launch::async, [&] { return writer.Put("/players/dev.json", R"({"Coin":2})").result_int(); });
+    auto put =
+        std::async(std::launch::async, [&] { return writer.Put("/players/dev.json", R"({"Coin":2})").result_int(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the PUT reaches its commit first
 
     EXPECT_EQ(reader.Get("/healthz").result_int(), 200);
@@ -131,4 +145,4 @@ TEST(DocumentWrites, AWaitingCommitHoldsUpNoConnectionThread) {
     EXPECT_EQ(reader.Get("/players/dev.json").body(), R"({"Coin":2})");
 }
 
-} // namespace
+}  // namespace

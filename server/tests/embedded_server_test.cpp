@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(EmbeddedServer, ServesOnAFreeLoopbackPortUntilStopped) {
+TEST(EmbeddedServer, ServesOnAFreeLoopbackPortUntilStopped)
+{
     TestStores stores("sqlite");
     trivexa::EmbeddedServer server;
     trivexa::EmbeddedServer::Options options;
@@ -38,7 +39,8 @@ TEST(EmbeddedServer, ServesOnAFreeLoopbackPortUntilStopped) {
     EXPECT_EQ(client.Get("/players/dev.json").body(), R"({"Coin":3})");
 }
 
-TEST(EmbeddedServer, StartFailsWithAReason) {
+TEST(EmbeddedServer, StartFailsWithAReason)
+{
     TestStores stores("sqlite");
     trivexa::EmbeddedServer server;
     trivexa::EmbeddedServer::Options options;
@@ -50,4 +52,4 @@ TEST(EmbeddedServer, StartFailsWithAReason) {
     EXPECT_EQ(server.BaseUrl(), "");
 }
 
-} // namespace
+}  // namespace

@@ -9,12 +9,11 @@ namespace asio = boost::asio;
 
 HttpClient::HttpClient(std::uint16_t port) : port_(port), stream_(io_) { Connect(); }
 
-void HttpClient::Connect() {
-    stream_.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_));
-}
+void HttpClient::Connect() { stream_.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_)); }
 
 ClientResponse HttpClient::Send(http::verb method, const std::string& target, const std::string& body,
-                                const std::map<std::string, std::string>& headers) {
+                                const std::map<std::string, std::string>& headers)
+{
     http::request<http::string_body> request(method, target, 11);
     request.set(http::field::host, "127.0.0.1");
     for (const auto& [name, value] : headers) request.set(name, value);
@@ -36,11 +35,13 @@ ClientResponse HttpClient::Send(http::verb method, const std::string& target, co
     return response;
 }
 
-ClientResponse HttpClient::PostForm(const std::string& target, const std::string& form) {
+ClientResponse HttpClient::PostForm(const std::string& target, const std::string& form)
+{
     return Send(http::verb::post, target, form, {{"Content-Type", "application/x-www-form-urlencoded"}});
 }
 
-std::string HttpClient::SendRaw(const std::string& bytes) {
+std::string HttpClient::SendRaw(const std::string& bytes)
+{
     asio::write(stream_.socket(), asio::buffer(bytes));
     std::string reply;
     boost::beast::error_code error;

@@ -18,11 +18,13 @@ public:
 
     ClientResponse Send(http::verb method, const std::string& target, const std::string& body = "",
                         const std::map<std::string, std::string>& headers = {});
-    ClientResponse Get(const std::string& target, const std::map<std::string, std::string>& headers = {}) {
+    ClientResponse Get(const std::string& target, const std::map<std::string, std::string>& headers = {})
+    {
         return Send(http::verb::get, target, "", headers);
     }
     ClientResponse Put(const std::string& target, const std::string& body,
-                       const std::map<std::string, std::string>& headers = {}) {
+                       const std::map<std::string, std::string>& headers = {})
+    {
         return Send(http::verb::put, target, body, headers);
     }
     // An HTML form post, as the game sends a redemption.

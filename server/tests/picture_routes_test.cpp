@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 const std::string kPictures = "/Games_and_Apps/trivexa/QuizGame/";
 
-std::string FileText(const fs::path& path) {
+std::string FileText(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -20,7 +21,8 @@ std::string FileText(const fs::path& path) {
 
 using PictureRoutesTest = ServerTest;
 
-TEST_P(PictureRoutesTest, PictureComesWithTypeLengthAndValidators) {
+TEST_P(PictureRoutesTest, PictureComesWithTypeLengthAndValidators)
+{
     auto answer = client_->Get(kPictures + "Animals/Cat.png");
     ASSERT_EQ(answer.result_int(), 200);
     std::string file = FileText(stores_.dir() / "content/QuizGame/Animals/Cat.png");
@@ -35,7 +37,8 @@ TEST_P(PictureRoutesTest, PictureComesWithTypeLengthAndValidators) {
     EXPECT_EQ(spaced.body(), FileText(stores_.dir() / "content/QuizGame/Flags/Red Flag.png"));
 }
 
-TEST_P(PictureRoutesTest, ConditionalRequestsAnswerNotModified) {
+TEST_P(PictureRoutesTest, ConditionalRequestsAnswerNotModified)
+{
     auto first = client_->Get(kPictures + "Animals/Cat.png");
     std::string etag(first[http::field::etag]), modified(first[http::field::last_modified]);
 
@@ -59,12 +62,14 @@ TEST_P(PictureRoutesTest, ConditionalRequestsAnswerNotModified) {
     EXPECT_EQ(changed.body(), FileText(file));
 }
 
-TEST_P(PictureRoutesTest, UnknownPicturesAreNotFound) {
+TEST_P(PictureRoutesTest, UnknownPicturesAreNotFound)
+{
     for (const std::string path : {"Animals/Dog.png", "Plants/Cat.png", "Animals/Cat.PNG.png"})
         EXPECT_EQ(client_->Get(kPictures + path).result_int(), 404) << path;
 }
 
-TEST_P(PictureRoutesTest, NoPathLeavesTheContentFolder) {
+TEST_P(PictureRoutesTest, NoPathLeavesTheContentFolder)
+{
     fs::path root = stores_.dir() / "content/QuizGame";
     fs::copy_file(fs::path(TRIVEXA_SERVER_FIXTURES) / "outside.png", stores_.dir() / "outside.png");
     fs::create_symlink(stores_.dir() / "outside.png", root / "Animals/Link.png");
@@ -81,7 +86,8 @@ TEST_P(PictureRoutesTest, NoPathLeavesTheContentFolder) {
     EXPECT_EQ(client_->Get(kPictures + "Up/outside.png").result_int(), 404) << "symlinked folder out";
 }
 
-TEST_P(PictureRoutesTest, HeadAnswersHeadersOnly) {
+TEST_P(PictureRoutesTest, HeadAnswersHeadersOnly)
+{
     auto answer = client_->Send(http::verb::head, kPictures + "Animals/Cat.png");
     EXPECT_EQ(answer.result_int(), 200);
     EXPECT_TRUE(answer.body().empty());
@@ -90,4 +96,4 @@ TEST_P(PictureRoutesTest, HeadAnswersHeadersOnly) {
 
 INSTANTIATE_FOR_BOTH_STORES(PictureRoutesTest);
 
-} // namespace
+}  // namespace

@@ -5,7 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-RawConnection::RawConnection(std::uint16_t port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+RawConnection::RawConnection(std::uint16_t port) : fd_(socket(AF_INET, SOCK_STREAM, 0))
+{
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
@@ -17,11 +18,13 @@ RawConnection::RawConnection(std::uint16_t port) : fd_(socket(AF_INET, SOCK_STRE
 
 RawConnection::~RawConnection() { close(fd_); }
 
-bool RawConnection::Send(const std::string& bytes) {
+bool RawConnection::Send(const std::string& bytes)
+{
     return send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
-std::string RawConnection::ReadAll() {
+std::string RawConnection::ReadAll()
+{
     std::string reply;
     char chunk[4096];
     ssize_t n;
@@ -29,7 +32,8 @@ std::string RawConnection::ReadAll() {
     return reply;
 }
 
-std::string HealthOnNewConnection(std::uint16_t port) {
+std::string HealthOnNewConnection(std::uint16_t port)
+{
     RawConnection connection(port);
     connection.Send("GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     return connection.ReadAll();

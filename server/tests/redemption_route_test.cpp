@@ -13,25 +13,37 @@ const std::string kRedeem = "/Games_and_Apps/trivexa/database.php";
 using Form = std::vector<std::pair<std::string, std::string>>;
 
 // The form the game sends in the dollar region, fields in the game's order.
-Form DollarForm(const std::string& device = "dev1", const std::string& currency = "5") {
-    return {{"mobile_no", "+15551234567"}, {"currency", currency},        {"payment_type", "Paypal"},
-            {"is_indian", "False"},        {"currency_type", "Doller"}, {"android_id", device},
+Form DollarForm(const std::string& device = "dev1", const std::string& currency = "5")
+{
+    return {{"mobile_no", "+15551234567"},
+            {"currency", currency},
+            {"payment_type", "Paypal"},
+            {"is_indian", "False"},
+            {"currency_type", "Doller"},
+            {"android_id", device},
             {"status", "0"}};
 }
 
-Form RupeeForm(const std::string& device, const std::string& currency) {
-    return {{"mobile_no", "9876543210"}, {"currency", currency},        {"payment_type", "Paytm"},
-            {"is_indian", "True"},       {"currency_type", "Ruppes"}, {"android_id", device},
+Form RupeeForm(const std::string& device, const std::string& currency)
+{
+    return {{"mobile_no", "9876543210"},
+            {"currency", currency},
+            {"payment_type", "Paytm"},
+            {"is_indian", "True"},
+            {"currency_type", "Ruppes"},
+            {"android_id", device},
             {"status", "0"}};
 }
 
-Form With(Form form, const std::string& name, const std::string& value) {
+Form With(Form form, const std::string& name, const std::string& value)
+{
     for (auto& [field, current] : form)
         if (field == name) current = value;
     return form;
 }
 
-std::string Encode(const Form& form) {
+std::string Encode(const Form& form)
+{
     std::string out;
     for (const auto& [name, value] : form) {
         if (!out.empty()) out += '&';
@@ -53,22 +65,26 @@ class RedemptionRouteTest : public ServerTest {
 protected:
     ClientResponse Redeem(const Form& form) { return client_->PostForm(kRedeem, Encode(form)); }
 
-    std::vector<Redemption> Ledger() {
+    std::vector<Redemption> Ledger()
+    {
         std::vector<Redemption> all;
         EXPECT_TRUE(stores_.OpenStore()->ListRedemptions(std::nullopt, &all).ok());
         return all;
     }
 
-    void Decide(std::int64_t id, int state) {
+    void Decide(std::int64_t id, int state)
+    {
         ASSERT_TRUE(stores_.OpenStore()->DecideRedemption(id, state, "test").ok());
     }
 
-    void StoreBalance(const std::string& device, float doller) {
+    void StoreBalance(const std::string& device, float doller)
+    {
         ASSERT_EQ(client_->Put("/players/" + device + ".json", Record(doller)).result_int(), 204);
     }
 };
 
-TEST_P(RedemptionRouteTest, AcceptedRequestIsPendingInTheLedger) {
+TEST_P(RedemptionRouteTest, AcceptedRequestIsPendingInTheLedger)
+{
     StoreBalance("dev1", 12.5f);
     auto answer = Redeem(DollarForm());
     EXPECT_EQ(answer.result_int(), 200);
@@ -90,7 +106,8 @@ TEST_P(RedemptionRouteTest, AcceptedRequestIsPendingInTheLedger) {
 
 // The game's saves carry the ledger entry their record holds; the server's own changes survive
 // every save from a copy that lacks them.
-TEST_P(RedemptionRouteTest, SavesFromACopyThatLacksTheServersChangesCannotUndoThem) {
+TEST_P(RedemptionRouteTest, SavesFromACopyThatLacksTheServersChangesCannotUndoThem)
+{
     StoreBalance("dev1", 12);
     auto loaded = client_->Get("/players/dev1.json");
     EXPECT_EQ(loaded["Trivexa-Ledger"], "0");
@@ -122,7 +139,8 @@ TEST_P(RedemptionRouteTest, SavesFromACopyThatLacksTheServersChangesCannotUndoTh
     EXPECT_EQ(client_->Get("/players/dev1.json").body(), Record(12));
 }
 
-TEST_P(RedemptionRouteTest, RupeeRegionAndEdgeValuesAreAccepted) {
+TEST_P(RedemptionRouteTest, RupeeRegionAndEdgeValuesAreAccepted)
+{
     StoreBalance("in1", 100);  // balance equal to the card's value
     StoreBalance("us1", 10);
     StoreBalance("us2", 10);
@@ -132,7 +150,8 @@ TEST_P(RedemptionRouteTest, RupeeRegionAndEdgeValuesAreAccepted) {
     EXPECT_EQ(Ledger().size(), 3u);
 }
 
-TEST_P(RedemptionRouteTest, BadFieldsAreRefusedAndNothingIsWritten) {
+TEST_P(RedemptionRouteTest, BadFieldsAreRefusedAndNothingIsWritten)
+{
     StoreBalance("dev1", 1000);
     Form without_status = DollarForm();
     without_status.pop_back();
@@ -175,7 +194,8 @@ TEST_P(RedemptionRouteTest, BadFieldsAreRefusedAndNothingIsWritten) {
     EXPECT_TRUE(Ledger().empty());
 }
 
-TEST_P(RedemptionRouteTest, MalformedFormsAreRefused) {
+TEST_P(RedemptionRouteTest, MalformedFormsAreRefused)
+{
     StoreBalance("dev1", 1000);
     std::string twice = Encode(DollarForm()) + "&android_id=dev2";
     EXPECT_EQ(client_->PostForm(kRedeem, twice).result_int(), 400);
@@ -187,7 +207,8 @@ TEST_P(RedemptionRouteTest, MalformedFormsAreRefused) {
     EXPECT_TRUE(Ledger().empty());
 }
 
-TEST_P(RedemptionRouteTest, DeviceWithoutRecordOrBalanceIsRefused) {
+TEST_P(RedemptionRouteTest, DeviceWithoutRecordOrBalanceIsRefused)
+{
     auto no_record = Redeem(DollarForm("ghost"));
     EXPECT_EQ(no_record.result_int(), 200);
     EXPECT_TRUE(no_record.body().starts_with("0")) << no_record.body();
@@ -198,7 +219,8 @@ TEST_P(RedemptionRouteTest, DeviceWithoutRecordOrBalanceIsRefused) {
     EXPECT_TRUE(Ledger().empty());
 }
 
-TEST_P(RedemptionRouteTest, SecondRequestWhilePendingIsRefusedUntilDecided) {
+TEST_P(RedemptionRouteTest, SecondRequestWhilePendingIsRefusedUntilDecided)
+{
     StoreBalance("dev1", 50);
     ASSERT_TRUE(Redeem(DollarForm()).body().starts_with("1"));
     auto again = Redeem(DollarForm("dev1", "10"));
@@ -209,7 +231,8 @@ TEST_P(RedemptionRouteTest, SecondRequestWhilePendingIsRefusedUntilDecided) {
     EXPECT_TRUE(Redeem(DollarForm("dev1", "10")).body().starts_with("1"));
 }
 
-TEST_P(RedemptionRouteTest, RequestsPerDeviceAreRateLimited) {
+TEST_P(RedemptionRouteTest, RequestsPerDeviceAreRateLimited)
+{
     Restart([](auto& settings) { settings.redeem_max_per_window = 2; });
     StoreBalance("dev1", 50);
     StoreBalance("dev2", 50);
@@ -225,4 +248,4 @@ TEST_P(RedemptionRouteTest, RequestsPerDeviceAreRateLimited) {
 
 INSTANTIATE_FOR_BOTH_STORES(RedemptionRouteTest);
 
-} // namespace
+}  // namespace

@@ -15,27 +15,31 @@ namespace {
 
 class ServerBinaryTest : public testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         if (!stores_.Available()) GTEST_SKIP() << "TRIVEXA_TEST_POSTGRES_URL not set";
     }
 
     // The flags that point the binary at this test's store and content.
-    std::vector<std::string> StoreArgs() const {
+    std::vector<std::string> StoreArgs() const
+    {
         auto s = stores_.Settings();
-        std::vector<std::string> args = {"--data-dir", s.data_dir, "--store", s.store,
-                                         "--content-dir", s.content_dir, "--redeem-settings", s.redeem_settings,
-                                         "--threads", "2"};
+        std::vector<std::string> args = {
+            "--data-dir",  s.data_dir,          "--store",         s.store,     "--content-dir",
+            s.content_dir, "--redeem-settings", s.redeem_settings, "--threads", "2"};
         if (s.store == "postgres") args.insert(args.end(), {"--postgres", s.postgres_url});
         return args;
     }
 
-    std::vector<std::string> ServeArgs() const {
+    std::vector<std::string> ServeArgs() const
+    {
         auto args = StoreArgs();
         args.insert(args.end(), {"--listen", "127.0.0.1:0", "--no-access-log"});
         return args;
     }
 
-    std::string Admin(const std::vector<std::string>& command, int expected_exit = 0) {
+    std::string Admin(const std::vector<std::string>& command, int expected_exit = 0)
+    {
         std::vector<std::string> args = {"admin"};
         args.insert(args.end(), command.begin(), command.end());
         auto store = StoreArgs();
@@ -48,7 +52,8 @@ protected:
     TestStores stores_{GetParam()};
 };
 
-TEST_P(ServerBinaryTest, AnsweredPutSurvivesSigkill) {
+TEST_P(ServerBinaryTest, AnsweredPutSurvivesSigkill)
+{
     const std::string record = R"({"Coin":42,"Doller":3.5})";
     {
         ServerProcess server;
@@ -65,7 +70,8 @@ TEST_P(ServerBinaryTest, AnsweredPutSurvivesSigkill) {
     EXPECT_EQ(client.Get("/players/durable.json").body(), record);
 }
 
-TEST_P(ServerBinaryTest, SigtermStopsCleanly) {
+TEST_P(ServerBinaryTest, SigtermStopsCleanly)
+{
     ServerProcess server;
     ASSERT_TRUE(server.Start(ServeArgs()));
     HttpClient idle(server.port());  // an open keep-alive connection must not hold up the stop
@@ -76,7 +82,8 @@ TEST_P(ServerBinaryTest, SigtermStopsCleanly) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST_P(ServerBinaryTest, PutWhoseBodyArrivesAcrossSigtermIsStored) {
+TEST_P(ServerBinaryTest, PutWhoseBodyArrivesAcrossSigtermIsStored)
+{
     const std::string record = R"({"Coin":77,"Doller":1.5})";
     {
         ServerProcess server;
@@ -102,7 +109,8 @@ TEST_P(ServerBinaryTest, PutWhoseBodyArrivesAcrossSigtermIsStored) {
     EXPECT_EQ(HttpClient(restarted.port()).Get("/players/drained.json").body(), record);
 }
 
-TEST_P(ServerBinaryTest, AdminListsDecidesAndShows) {
+TEST_P(ServerBinaryTest, AdminListsDecidesAndShows)
+{
     {
         ServerProcess server;
         ASSERT_TRUE(server.Start(ServeArgs()));
@@ -112,7 +120,8 @@ TEST_P(ServerBinaryTest, AdminListsDecidesAndShows) {
         for (const char* device : {"dev1", "dev2"}) {
             auto answer = client.PostForm("/Games_and_Apps/trivexa/database.php",
                                           "mobile_no=5551234567&currency=5&payment_type=Paypal&is_indian=False"
-                                          "&currency_type=Doller&android_id=" + std::string(device) + "&status=0");
+                                          "&currency_type=Doller&android_id=" +
+                                              std::string(device) + "&status=0");
             ASSERT_TRUE(answer.body().starts_with("1")) << answer.body();
         }
     }
@@ -144,41 +153,60 @@ TEST_P(ServerBinaryTest, AdminListsDecidesAndShows) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, ServerBinaryTest, testing::Values("sqlite", "postgres"), StoreName);
 
-TEST(ServerCommandLine, HelpNamesEveryFlag) {
+TEST(ServerCommandLine, HelpNamesEveryFlag)
+{
     std::string out;
     EXPECT_EQ(ServerProcess::Run({"--help"}, &out), 0);
-    for (const char* flag : {"--listen", "--data-dir", "--content-dir", "--store", "--postgres", "--config",
-                             "--threads", "--document-base", "--geo-base", "--geo-country", "--redeem-settings",
-                             "--redeem-limit", "--redeem-window", "--no-access-log", "--log-level", "--version",
-                             "--max-connections", "--drain-seconds", "TRIVEXA_DOCUMENT_SECRET", "admin"})
+    for (const char* flag : {"--listen",
+                             "--data-dir",
+                             "--content-dir",
+                             "--store",
+                             "--postgres",
+                             "--config",
+                             "--threads",
+                             "--document-base",
+                             "--geo-base",
+                             "--geo-country",
+                             "--redeem-settings",
+                             "--redeem-limit",
+                             "--redeem-window",
+                             "--no-access-log",
+                             "--log-level",
+                             "--version",
+                             "--max-connections",
+                             "--drain-seconds",
+                             "TRIVEXA_DOCUMENT_SECRET",
+                             "admin"})
         EXPECT_NE(out.find(flag), std::string::npos) << flag;
 }
 
-TEST(ServerCommandLine, VersionNamesTheProgramAndItsVersion) {
+TEST(ServerCommandLine, VersionNamesTheProgramAndItsVersion)
+{
     std::string out;
     EXPECT_EQ(ServerProcess::Run({"--version"}, &out), 0);
     EXPECT_EQ(out.rfind("trivexa-server 0.", 0), 0u) << out;
 }
 
 // 2 for bad usage, 1 for a failure at run time: never CLI11's own codes.
-TEST(ServerCommandLine, BadSettingsFailWithTheDocumentedCodes) {
+TEST(ServerCommandLine, BadSettingsFailWithTheDocumentedCodes)
+{
     struct Case {
         std::vector<std::string> args;
         int exit_code;
     };
     const std::string redeem = TRIVEXA_SERVER_FIXTURES "/redeem_settings.json";
-    for (const Case& c : std::vector<Case>{
-             {{"--listen", "nonsense"}, 2},
-             {{"--no-such-flag"}, 2},
-             {{"--threads", "many"}, 2},
-             {{"--log-level", "loud"}, 2},
-             {{"--config", "/no/such/settings.toml"}, 2},
-             {{"admin", "frobnicate"}, 2},
-             {{"--store", "mongo", "--redeem-settings", redeem, "--listen", "127.0.0.1:0"}, 1},
-             {{"--redeem-settings", "/no/such/file.json", "--listen", "127.0.0.1:0"}, 1}}) {
+    for (const Case& c :
+         std::vector<Case>{{{"--listen", "nonsense"}, 2},
+                           {{"--no-such-flag"}, 2},
+                           {{"--threads", "many"}, 2},
+                           {{"--log-level", "loud"}, 2},
+                           {{"--config", "/no/such/settings.toml"}, 2},
+                           {{"admin", "frobnicate"}, 2},
+                           {{"--store", "mongo", "--redeem-settings", redeem, "--listen", "127.0.0.1:0"}, 1},
+                           {{"--redeem-settings", "/no/such/file.json", "--listen", "127.0.0.1:0"}, 1}}) {
         std::string out;
         EXPECT_EQ(ServerProcess::Run(c.args, &out), c.exit_code) << c.args.front() << ": " << out;
     }
 }
 
-} // namespace
+}  // namespace

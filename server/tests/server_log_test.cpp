@@ -14,7 +14,8 @@ struct Printed {
     std::string err;
 };
 
-Printed WriteOneOfEach(ServerLog::Level level) {
+Printed WriteOneOfEach(ServerLog::Level level)
+{
     ServerLog::SetLevel(level);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -27,7 +28,8 @@ Printed WriteOneOfEach(ServerLog::Level level) {
     return printed;
 }
 
-TEST(ServerLog, LinesCarryTimeAndLevelAndTheLevelDropsTheQuieterOnes) {
+TEST(ServerLog, LinesCarryTimeAndLevelAndTheLevelDropsTheQuieterOnes)
+{
     const std::string time = "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z ";
     struct Case {
         ServerLog::Level level;
@@ -45,7 +47,8 @@ TEST(ServerLog, LinesCarryTimeAndLevelAndTheLevelDropsTheQuieterOnes) {
     }
 }
 
-TEST(ServerLog, NamesEachLevelAndNothingElse) {
+TEST(ServerLog, NamesEachLevelAndNothingElse)
+{
     EXPECT_EQ(ServerLog::LevelNamed("error"), ServerLog::Level::kError);
     EXPECT_EQ(ServerLog::LevelNamed("warn"), ServerLog::Level::kWarn);
     EXPECT_EQ(ServerLog::LevelNamed("info"), ServerLog::Level::kInfo);
@@ -53,4 +56,4 @@ TEST(ServerLog, NamesEachLevelAndNothingElse) {
     EXPECT_EQ(ServerLog::LevelNamed("warning"), std::nullopt);
 }
 
-} // namespace
+}  // namespace

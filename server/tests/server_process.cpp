@@ -1,15 +1,16 @@
 #include "server_process.h"
 
-#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 extern char** environ;
 
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& args, int* stdout_fd) {
+pid_t Spawn(const std::vector<std::string>& args, int* stdout_fd)
+{
     std::vector<std::string> all = {TRIVEXA_SERVER_BINARY};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -31,7 +32,8 @@ pid_t Spawn(const std::vector<std::string>& args, int* stdout_fd) {
 }
 
 // Reads up to a newline or the end of output.
-bool ReadLine(int fd, std::string* line) {
+bool ReadLine(int fd, std::string* line)
+{
     line->clear();
     char c;
     while (read(fd, &c, 1) == 1) {
@@ -41,9 +43,10 @@ bool ReadLine(int fd, std::string* line) {
     return !line->empty();
 }
 
-} // namespace
+}  // namespace
 
-ServerProcess::~ServerProcess() {
+ServerProcess::~ServerProcess()
+{
     if (pid_ > 0) {
         Signal(SIGKILL);
         Wait();
@@ -51,7 +54,8 @@ ServerProcess::~ServerProcess() {
     if (stdout_fd_ >= 0) close(stdout_fd_);
 }
 
-bool ServerProcess::Start(const std::vector<std::string>& args) {
+bool ServerProcess::Start(const std::vector<std::string>& args)
+{
     if (stdout_fd_ >= 0) close(stdout_fd_);
     pid_ = Spawn(args, &stdout_fd_);
     if (pid_ < 0) return false;
@@ -66,18 +70,21 @@ bool ServerProcess::Start(const std::vector<std::string>& args) {
     return false;
 }
 
-void ServerProcess::Signal(int signal) {
+void ServerProcess::Signal(int signal)
+{
     if (pid_ > 0) kill(pid_, signal);
 }
 
-int ServerProcess::Wait() {
+int ServerProcess::Wait()
+{
     int status = 0;
     if (pid_ > 0) waitpid(pid_, &status, 0);
     pid_ = -1;
     return status;
 }
 
-int ServerProcess::Run(const std::vector<std::string>& args, std::string* out) {
+int ServerProcess::Run(const std::vector<std::string>& args, std::string* out)
+{
     int fd = -1;
     pid_t pid = Spawn(args, &fd);
     if (pid < 0) return -1;

@@ -8,7 +8,8 @@ namespace {
 
 using ServiceRoutesTest = ServerTest;
 
-TEST_P(ServiceRoutesTest, GeolocationAnswersEveryCountryMemberAsText) {
+TEST_P(ServiceRoutesTest, GeolocationAnswersEveryCountryMemberAsText)
+{
     auto answer = client_->Get("/geo/json");
     ASSERT_EQ(answer.result_int(), 200);
     auto body = nlohmann::ordered_json::parse(answer.body());
@@ -18,8 +19,8 @@ TEST_P(ServiceRoutesTest, GeolocationAnswersEveryCountryMemberAsText) {
         EXPECT_TRUE(value.is_string()) << key;
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"businessName", "businessWebsite", "city", "continent", "country",
-                                              "countryCode", "ipName", "ipType", "isp", "lat", "lon", "org",
-                                              "query", "region", "status"}));
+                                              "countryCode", "ipName", "ipType", "isp", "lat", "lon", "org", "query",
+                                              "region", "status"}));
     EXPECT_EQ(body["country"], "Canada");
 
     Restart([](auto& settings) {
@@ -30,19 +31,22 @@ TEST_P(ServiceRoutesTest, GeolocationAnswersEveryCountryMemberAsText) {
     EXPECT_EQ(client_->Get("/geo/json").result_int(), 404);
 }
 
-TEST_P(ServiceRoutesTest, HealthAndUnknownPaths) {
+TEST_P(ServiceRoutesTest, HealthAndUnknownPaths)
+{
     EXPECT_EQ(client_->Get("/healthz").result_int(), 200);
     EXPECT_EQ(client_->Get("/nothing/here").result_int(), 404);
     EXPECT_EQ(client_->Get("/").result_int(), 404);
 }
 
-TEST_P(ServiceRoutesTest, ReadyWhenTheStoreCanReadAndWrite) {
+TEST_P(ServiceRoutesTest, ReadyWhenTheStoreCanReadAndWrite)
+{
     auto answer = client_->Get("/readyz");
     EXPECT_EQ(answer.result_int(), 200);
     EXPECT_EQ(answer.body(), "ready\n");
 }
 
-TEST_P(ServiceRoutesTest, MethodsARouteDoesNotServeAreRefused) {
+TEST_P(ServiceRoutesTest, MethodsARouteDoesNotServeAreRefused)
+{
     struct Case {
         std::string request;
         std::string status_line;
@@ -72,7 +76,8 @@ TEST_P(ServiceRoutesTest, MethodsARouteDoesNotServeAreRefused) {
     EXPECT_EQ(client_->Get("/healthz").body(), "ok\n") << "nothing of a HEAD answer's body was left on the wire";
 }
 
-TEST_P(ServiceRoutesTest, MetricsCountRequestsDocumentsAndRedemptions) {
+TEST_P(ServiceRoutesTest, MetricsCountRequestsDocumentsAndRedemptions)
+{
     client_->Put("/players/dev1.json", Record(10));
     client_->Put("/players/dev2.json", Record(10));
     client_->Get("/players/bad.id.json");
@@ -93,7 +98,8 @@ TEST_P(ServiceRoutesTest, MetricsCountRequestsDocumentsAndRedemptions) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
 }
 
-TEST_P(ServiceRoutesTest, KeepAliveServesManyRequestsOnOneConnection) {
+TEST_P(ServiceRoutesTest, KeepAliveServesManyRequestsOnOneConnection)
+{
     for (int i = 0; i < 20; ++i) {
         auto answer = client_->Get("/healthz");
         ASSERT_EQ(answer.result_int(), 200);
@@ -101,7 +107,8 @@ TEST_P(ServiceRoutesTest, KeepAliveServesManyRequestsOnOneConnection) {
     }
 }
 
-TEST_P(ServiceRoutesTest, MalformedRequestGetsBadRequest) {
+TEST_P(ServiceRoutesTest, MalformedRequestGetsBadRequest)
+{
     std::string reply = client_->SendRaw("GARBAGE\r\n\r\n");
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 400")) << reply;
     EXPECT_EQ(client_->Get("/healthz").result_int(), 200);
@@ -109,4 +116,4 @@ TEST_P(ServiceRoutesTest, MalformedRequestGetsBadRequest) {
 
 INSTANTIATE_FOR_BOTH_STORES(ServiceRoutesTest);
 
-} // namespace
+}  // namespace

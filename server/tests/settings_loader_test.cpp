@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <unistd.h>
 
 #include "config/settings_loader.h"
 
@@ -13,7 +13,8 @@ using trivexa::server::SettingsLoader;
 
 namespace {
 
-bool Load(std::vector<std::string> args, ServerSettings* out, std::string& error) {
+bool Load(std::vector<std::string> args, ServerSettings* out, std::string& error)
+{
     CLI::App app;
     SettingsLoader loader(app);
     std::vector<const char*> argv = {"trivexa-server"};
@@ -22,7 +23,8 @@ bool Load(std::vector<std::string> args, ServerSettings* out, std::string& error
     return loader.Finish(out, error);
 }
 
-TEST(SettingsLoader, ListenAddresses) {
+TEST(SettingsLoader, ListenAddresses)
+{
     struct Case {
         std::string listen;
         bool ok;
@@ -46,7 +48,8 @@ TEST(SettingsLoader, ListenAddresses) {
     }
 }
 
-TEST(SettingsLoader, FileThenFlagsEachWin) {
+TEST(SettingsLoader, FileThenFlagsEachWin)
+{
     auto path = std::filesystem::temp_directory_path() / "trivexa-settings-test.toml";
     std::ofstream(path) << R"(
 listen = "127.0.0.1:9001"
@@ -70,8 +73,9 @@ console_dir = "/opt/console"
 )";
     ServerSettings settings;
     std::string error;
-    ASSERT_TRUE(Load({"--config", path.string(), "--threads", "8", "--listen", "127.0.0.1:9002", "--drain-seconds", "5"},
-                     &settings, error))
+    ASSERT_TRUE(
+        Load({"--config", path.string(), "--threads", "8", "--listen", "127.0.0.1:9002", "--drain-seconds", "5"},
+             &settings, error))
         << error;
     EXPECT_EQ(settings.listen_port, 9002);
     EXPECT_EQ(settings.threads, 8);
@@ -92,7 +96,8 @@ console_dir = "/opt/console"
     std::filesystem::remove(path);
 }
 
-TEST(SettingsLoader, AdminTokenComesFromTheEnvironmentNeverAFlag) {
+TEST(SettingsLoader, AdminTokenComesFromTheEnvironmentNeverAFlag)
+{
     ServerSettings settings;
     std::string error;
     ASSERT_TRUE(Load({}, &settings, error));
@@ -104,7 +109,8 @@ TEST(SettingsLoader, AdminTokenComesFromTheEnvironmentNeverAFlag) {
     EXPECT_THROW(Load({"--admin-token", "x"}, &settings, error), CLI::ParseError);
 }
 
-TEST(SettingsLoader, BrokenFileAndBadBaseAreRefused) {
+TEST(SettingsLoader, BrokenFileAndBadBaseAreRefused)
+{
     auto path = std::filesystem::temp_directory_path() / "trivexa-settings-broken.toml";
     std::ofstream(path) << "listen = [unclosed";
     ServerSettings settings;
@@ -119,16 +125,22 @@ TEST(SettingsLoader, BrokenFileAndBadBaseAreRefused) {
 // Sets environment variables for one scope and puts back what was there.
 class ScopedEnvironment {
 public:
-    void Set(const char* name, const char* value) {
+    void Set(const char* name, const char* value)
+    {
         const char* old = std::getenv(name);
         saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
-    ~ScopedEnvironment() {
+    ~ScopedEnvironment()
+    {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
-            else unsetenv(it->first.c_str());
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
         }
     }
 
@@ -136,7 +148,8 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-TEST(SettingsLoader, UnsetFoldersAreTheServiceOrUserOnesNeverTheCurrentFolder) {
+TEST(SettingsLoader, UnsetFoldersAreTheServiceOrUserOnesNeverTheCurrentFolder)
+{
     struct Case {
         const char* state_directory;
         const char* data_home;
@@ -144,9 +157,10 @@ TEST(SettingsLoader, UnsetFoldersAreTheServiceOrUserOnesNeverTheCurrentFolder) {
     };
     // Root keeps the system's folder; anyone else their own.
     auto own = [](const std::string& folder) { return geteuid() == 0 ? std::string("/var/lib/trivexa") : folder; };
-    for (const Case& c : std::vector<Case>{{"/var/lib/trivexa-state:/var/lib/other", "/home/u/.data", "/var/lib/trivexa-state"},
-                                           {nullptr, "/home/u/.data", own("/home/u/.data/trivexa-server")},
-                                           {nullptr, "relative", own("/home/u/.local/share/trivexa-server")}}) {
+    for (const Case& c :
+         std::vector<Case>{{"/var/lib/trivexa-state:/var/lib/other", "/home/u/.data", "/var/lib/trivexa-state"},
+                           {nullptr, "/home/u/.data", own("/home/u/.data/trivexa-server")},
+                           {nullptr, "relative", own("/home/u/.local/share/trivexa-server")}}) {
         SCOPED_TRACE(c.data_dir);
         ScopedEnvironment environment;
         environment.Set("STATE_DIRECTORY", c.state_directory);
@@ -165,14 +179,15 @@ TEST(SettingsLoader, UnsetFoldersAreTheServiceOrUserOnesNeverTheCurrentFolder) {
     environment.Set("TRIVEXA_CONTENT_DIR", "/srv/pictures");
     ServerSettings settings;
     std::string error;
-    ASSERT_TRUE(Load({"--data-dir", "data", "--content-dir", "pictures", "--redeem-settings", "r.json"}, &settings,
-                     error));
+    ASSERT_TRUE(
+        Load({"--data-dir", "data", "--content-dir", "pictures", "--redeem-settings", "r.json"}, &settings, error));
     EXPECT_EQ(settings.data_dir, "data") << "a relative folder is kept when given";
     EXPECT_EQ(settings.content_dir, "pictures");
     EXPECT_EQ(settings.redeem_settings, "r.json");
 }
 
-TEST(SettingsLoader, LogLevelIsOneOfFour) {
+TEST(SettingsLoader, LogLevelIsOneOfFour)
+{
     for (const char* level : {"error", "warn", "info", "debug"}) {
         ServerSettings settings;
         std::string error;
@@ -185,4 +200,4 @@ TEST(SettingsLoader, LogLevelIsOneOfFour) {
     EXPECT_NE(error.find("loud"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

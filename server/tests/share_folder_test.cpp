@@ -13,7 +13,8 @@ constexpr const char* kVariable = "TRIVEXA_TEST_SHARE_FOLDER";
 
 // A flag wins over the environment, which wins over the installed folder; a program run from
 // its build folder (as this test is) falls back to the source tree.
-TEST(ShareFolder, FlagThenEnvironmentThenTheTreeTheProgramRunsFrom) {
+TEST(ShareFolder, FlagThenEnvironmentThenTheTreeTheProgramRunsFrom)
+{
     std::string error;
     setenv(kVariable, "/from/environment", 1);
     EXPECT_EQ(ShareFolder::Find("content", "/from/flag", kVariable, error), "/from/flag");
@@ -24,7 +25,8 @@ TEST(ShareFolder, FlagThenEnvironmentThenTheTreeTheProgramRunsFrom) {
     EXPECT_FALSE(ShareFolder::Installed());
 }
 
-TEST(ShareFolder, NoFolderAnywhereNamesWhereToSayIt) {
+TEST(ShareFolder, NoFolderAnywhereNamesWhereToSayIt)
+{
     unsetenv(kVariable);
     std::string error;
     EXPECT_EQ(ShareFolder::Find("no-such-folder", "", kVariable, error), "");
@@ -32,4 +34,4 @@ TEST(ShareFolder, NoFolderAnywhereNamesWhereToSayIt) {
     EXPECT_NE(error.find("share/trivexa/no-such-folder"), std::string::npos) << error;
 }
 
-} // namespace
+}  // namespace

@@ -17,14 +17,16 @@ constexpr uid_t kNobody = 65534;
 // Modes do not stop root: a test run as root writes as nobody meanwhile, owning the data folder.
 class WritesAsNobodyWhenRoot {
 public:
-    explicit WritesAsNobodyWhenRoot(const fs::path& data_dir) : root_(geteuid() == 0) {
+    explicit WritesAsNobodyWhenRoot(const fs::path& data_dir) : root_(geteuid() == 0)
+    {
         if (!root_) return;
         for (const auto& entry : fs::recursive_directory_iterator(data_dir))
             EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
         EXPECT_EQ(chown(data_dir.c_str(), kNobody, kNobody), 0);
         EXPECT_EQ(seteuid(kNobody), 0);
     }
-    ~WritesAsNobodyWhenRoot() {
+    ~WritesAsNobodyWhenRoot()
+    {
         if (root_) {
             EXPECT_EQ(seteuid(0), 0);
         }
@@ -34,7 +36,8 @@ private:
     bool root_;
 };
 
-TEST(StoreRecovery, ReadOnlyDatabaseFileRecoversOnceWritable) {
+TEST(StoreRecovery, ReadOnlyDatabaseFileRecoversOnceWritable)
+{
     TestStores stores("sqlite");
     auto settings = stores.Settings();
     fs::path database = fs::path(settings.data_dir) / "trivexa.sqlite3";
@@ -61,7 +64,8 @@ TEST(StoreRecovery, ReadOnlyDatabaseFileRecoversOnceWritable) {
 }
 
 // Every connection of the server's pool is cut, as when PostgreSQL restarts.
-TEST(StoreRecovery, PostgresConnectionsCutMakeItUnreadyUntilReconnected) {
+TEST(StoreRecovery, PostgresConnectionsCutMakeItUnreadyUntilReconnected)
+{
     TestStores stores("postgres");
     if (!stores.Available()) GTEST_SKIP() << "TRIVEXA_TEST_POSTGRES_URL not set";
     auto settings = stores.Settings();
@@ -75,15 +79,16 @@ TEST(StoreRecovery, PostgresConnectionsCutMakeItUnreadyUntilReconnected) {
     PGconn* admin = PQconnectdb(std::getenv("TRIVEXA_TEST_POSTGRES_URL"));
     ASSERT_EQ(PQstatus(admin), CONNECTION_OK);
     const char* params[] = {name.c_str()};
-    PQclear(PQexecParams(admin, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = $1",
-                         1, nullptr, params, nullptr, nullptr, 0));
+    PQclear(PQexecParams(admin, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = $1", 1,
+                         nullptr, params, nullptr, nullptr, 0));
     PQfinish(admin);
 
     auto cut = client.Get("/readyz");
     EXPECT_EQ(cut.result_int(), 503);
-    EXPECT_GT(cut.body().size(), std::string("not ready: cannot read: \n").size()) << "names the reason: " << cut.body();
+    EXPECT_GT(cut.body().size(), std::string("not ready: cannot read: \n").size())
+        << "names the reason: " << cut.body();
     EXPECT_EQ(client.Get("/readyz").result_int(), 200);
     EXPECT_EQ(client.Put("/players/dev.json", R"({"Coin":3})").result_int(), 204);
 }
 
-} // namespace
+}  // namespace

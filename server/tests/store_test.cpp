@@ -12,7 +12,8 @@ using namespace trivexa::server;
 
 namespace {
 
-Redemption Request(const std::string& device, int currency = 5) {
+Redemption Request(const std::string& device, int currency = 5)
+{
     Redemption r;
     r.android_id = device;
     r.mobile_no = "+15550001111";
@@ -22,7 +23,8 @@ Redemption Request(const std::string& device, int currency = 5) {
     return r;
 }
 
-RedemptionRules AllowAll(int max_per_window = 3) {
+RedemptionRules AllowAll(int max_per_window = 3)
+{
     RedemptionRules rules;
     rules.check_document = [](std::string_view) { return Status::OK(); };
     rules.max_requests_per_window = max_per_window;
@@ -31,13 +33,15 @@ RedemptionRules AllowAll(int max_per_window = 3) {
 
 class StoreTest : public testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         if (!stores_.Available()) GTEST_SKIP() << "TRIVEXA_TEST_POSTGRES_URL not set";
         store_ = stores_.OpenStore();
         ASSERT_TRUE(store_);
     }
 
-    std::int64_t Pending() {
+    std::int64_t Pending()
+    {
         std::vector<Redemption> pending;
         EXPECT_TRUE(store_->ListRedemptions(Redemption::kPending, &pending).ok());
         return static_cast<std::int64_t>(pending.size());
@@ -47,7 +51,8 @@ protected:
     std::unique_ptr<Store> store_;
 };
 
-TEST_P(StoreTest, DocumentsAreStoredWholeAndReplacedWhole) {
+TEST_P(StoreTest, DocumentsAreStoredWholeAndReplacedWhole)
+{
     std::string document;
     EXPECT_TRUE(store_->Get("dev1", &document).IsNotFound());
 
@@ -64,7 +69,8 @@ TEST_P(StoreTest, DocumentsAreStoredWholeAndReplacedWhole) {
     EXPECT_EQ(count, 2);
 }
 
-TEST_P(StoreTest, TextWithQuotesAndUnicodeIsKeptByteForByte) {
+TEST_P(StoreTest, TextWithQuotesAndUnicodeIsKeptByteForByte)
+{
     const std::string tricky = "{\"a\":\"it's; DROP TABLE documents; -- \\\" \xe2\x82\xb9\"}";
     ASSERT_TRUE(store_->Put("quote_dev", tricky).ok());
     std::string document;
@@ -72,7 +78,8 @@ TEST_P(StoreTest, TextWithQuotesAndUnicodeIsKeptByteForByte) {
     EXPECT_EQ(document, tricky);
 }
 
-TEST_P(StoreTest, ConcurrentWritersEachLandWhole) {
+TEST_P(StoreTest, ConcurrentWritersEachLandWhole)
+{
     std::vector<std::thread> writers;
     for (int t = 0; t < 4; ++t)
         writers.emplace_back([&, t] {
@@ -87,7 +94,8 @@ TEST_P(StoreTest, ConcurrentWritersEachLandWhole) {
     }
 }
 
-TEST_P(StoreTest, RedemptionIsWrittenPendingWithItsFields) {
+TEST_P(StoreTest, RedemptionIsWrittenPendingWithItsFields)
+{
     ASSERT_TRUE(store_->Put("dev1", "{}").ok());
     Redemption request = Request("dev1", 10);
     request.is_indian = true;
@@ -108,7 +116,8 @@ TEST_P(StoreTest, RedemptionIsWrittenPendingWithItsFields) {
     EXPECT_GT(listed[0].created_at, 0);
 }
 
-TEST_P(StoreTest, RedemptionRefusalsWriteNothing) {
+TEST_P(StoreTest, RedemptionRefusalsWriteNothing)
+{
     Redemption request = Request("nobody");
     EXPECT_TRUE(store_->SubmitRedemption(&request, AllowAll()).IsNotFound());
 
@@ -128,7 +137,8 @@ TEST_P(StoreTest, RedemptionRefusalsWriteNothing) {
     EXPECT_TRUE(listed.empty());
 }
 
-TEST_P(StoreTest, OnePendingPerDeviceAndDecisionsFreeTheDevice) {
+TEST_P(StoreTest, OnePendingPerDeviceAndDecisionsFreeTheDevice)
+{
     ASSERT_TRUE(store_->Put("dev1", "{}").ok());
     ASSERT_TRUE(store_->Put("dev2", "{}").ok());
     Redemption first = Request("dev1"), second = Request("dev1"), other = Request("dev2");
@@ -137,8 +147,7 @@ TEST_P(StoreTest, OnePendingPerDeviceAndDecisionsFreeTheDevice) {
     EXPECT_TRUE(store_->SubmitRedemption(&other, AllowAll()).ok());
 
     ASSERT_TRUE(store_->DecideRedemption(first.id, Redemption::kApproved, "test").ok());
-    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected, "test").IsNotFound())
-        << "decided once only";
+    EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kRejected, "test").IsNotFound()) << "decided once only";
     EXPECT_TRUE(store_->DecideRedemption(first.id, Redemption::kPending, "test").IsInvalidArgument());
     EXPECT_TRUE(store_->DecideRedemption(9999, Redemption::kApproved, "test").IsNotFound());
     EXPECT_TRUE(store_->SubmitRedemption(&second, AllowAll()).ok());
@@ -150,7 +159,8 @@ TEST_P(StoreTest, OnePendingPerDeviceAndDecisionsFreeTheDevice) {
     EXPECT_EQ(Pending(), 2);
 }
 
-TEST_P(StoreTest, RequestsPerWindowAreLimited) {
+TEST_P(StoreTest, RequestsPerWindowAreLimited)
+{
     ASSERT_TRUE(store_->Put("dev1", "{}").ok());
     for (int i = 0; i < 2; ++i) {
         Redemption request = Request("dev1");
@@ -167,7 +177,8 @@ TEST_P(StoreTest, RequestsPerWindowAreLimited) {
     EXPECT_TRUE(store_->SubmitRedemption(&third, expired).ok());
 }
 
-TEST_P(StoreTest, ConcurrentRequestsOfOneDeviceLeaveOnePending) {
+TEST_P(StoreTest, ConcurrentRequestsOfOneDeviceLeaveOnePending)
+{
     ASSERT_TRUE(store_->Put("dev1", "{}").ok());
     std::atomic<int> accepted = 0;
     std::vector<std::thread> clients;
@@ -181,14 +192,16 @@ TEST_P(StoreTest, ConcurrentRequestsOfOneDeviceLeaveOnePending) {
     EXPECT_EQ(Pending(), 1);
 }
 
-double StoredBalance(Store& store, const std::string& device) {
+double StoredBalance(Store& store, const std::string& device)
+{
     std::string document;
     EXPECT_TRUE(store.Get(device, &document).ok());
     auto at = document.find("\"Doller\":");
     return at == std::string::npos ? -1 : std::stod(document.substr(at + 9));
 }
 
-TEST_P(StoreTest, AcceptedRequestIsPaidOnceAndARejectionGivesItBackOnce) {
+TEST_P(StoreTest, AcceptedRequestIsPaidOnceAndARejectionGivesItBackOnce)
+{
     ASSERT_TRUE(store_->Put("dev1", R"({"Coin":4,"Doller":12})").ok());
     Redemption paid = Request("dev1", 5), rejected = Request("dev1", 5);
     ASSERT_TRUE(store_->SubmitRedemption(&paid, AllowAll()).ok());
@@ -210,9 +223,14 @@ TEST_P(StoreTest, AcceptedRequestIsPaidOnceAndARejectionGivesItBackOnce) {
     std::vector<LedgerEntry> entries;
     ASSERT_TRUE(store_->ListLedger("dev1", &entries).ok());
     ASSERT_EQ(entries.size(), 3u);
-    struct Expected { std::int64_t amount; double balance; const char* reason; std::int64_t redemption; };
-    const Expected expected[] = {{-5, 7, "redeemed", paid.id}, {-5, 2, "redeemed", rejected.id},
-                                 {5, 7, "rejected", rejected.id}};
+    struct Expected {
+        std::int64_t amount;
+        double balance;
+        const char* reason;
+        std::int64_t redemption;
+    };
+    const Expected expected[] = {
+        {-5, 7, "redeemed", paid.id}, {-5, 2, "redeemed", rejected.id}, {5, 7, "rejected", rejected.id}};
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].entry, static_cast<std::int64_t>(i + 1));
         EXPECT_EQ(entries[i].android_id, "dev1");
@@ -223,14 +241,19 @@ TEST_P(StoreTest, AcceptedRequestIsPaidOnceAndARejectionGivesItBackOnce) {
     }
 }
 
-TEST_P(StoreTest, AStaleCopyGetsTheLedgerEntriesItLacks) {
+TEST_P(StoreTest, AStaleCopyGetsTheLedgerEntriesItLacks)
+{
     ASSERT_TRUE(store_->Put("dev1", R"({"Doller":12})").ok());
     Redemption rejected = Request("dev1", 5), pending = Request("dev1", 2);
-    ASSERT_TRUE(store_->SubmitRedemption(&rejected, AllowAll()).ok());        // entry 1: -5
+    ASSERT_TRUE(store_->SubmitRedemption(&rejected, AllowAll()).ok());                       // entry 1: -5
     ASSERT_TRUE(store_->DecideRedemption(rejected.id, Redemption::kRejected, "test").ok());  // entry 2: +5
-    ASSERT_TRUE(store_->SubmitRedemption(&pending, AllowAll()).ok());         // entry 3: -2
+    ASSERT_TRUE(store_->SubmitRedemption(&pending, AllowAll()).ok());                        // entry 3: -2
 
-    struct Case { std::optional<std::int64_t> seen; double stored; std::int64_t added; };
+    struct Case {
+        std::optional<std::int64_t> seen;
+        double stored;
+        std::int64_t added;
+    };
     // The same copy, sent as holding the entries up to `seen`: it gets the amounts of the later ones.
     const Case cases[] = {{0, 10, -2}, {1, 15, 3}, {2, 10, -2}, {3, 12, 0}, {std::nullopt, 12, 0}, {99, 12, 0}};
     for (const Case& c : cases) {
@@ -252,7 +275,8 @@ TEST_P(StoreTest, AStaleCopyGetsTheLedgerEntriesItLacks) {
     EXPECT_EQ(after_first.added, 3);
 }
 
-TEST_P(StoreTest, DebitsOfManyDevicesAtOnceEachLandOnce) {
+TEST_P(StoreTest, DebitsOfManyDevicesAtOnceEachLandOnce)
+{
     std::vector<std::thread> clients;
     for (int t = 0; t < 4; ++t)
         clients.emplace_back([&, t] {
@@ -274,7 +298,8 @@ TEST_P(StoreTest, DebitsOfManyDevicesAtOnceEachLandOnce) {
     EXPECT_EQ(all.size(), 16u);
 }
 
-TEST_P(StoreTest, DocumentsSurviveReopening) {
+TEST_P(StoreTest, DocumentsSurviveReopening)
+{
     ASSERT_TRUE(store_->Put("dev1", R"({"Coin":7})").ok());
     store_.reset();
     store_ = stores_.OpenStore();
@@ -283,7 +308,8 @@ TEST_P(StoreTest, DocumentsSurviveReopening) {
     EXPECT_EQ(document, R"({"Coin":7})");
 }
 
-TEST_P(StoreTest, BalanceHistoryKeepsEveryChangeOfTheStoredBalance) {
+TEST_P(StoreTest, BalanceHistoryKeepsEveryChangeOfTheStoredBalance)
+{
     auto save = [&](const std::string& device, float doller, std::optional<std::int64_t> seen = std::nullopt) {
         LedgerCatchUp catch_up;
         std::string document = "{\"Doller\":" + std::to_string(doller) + "}";
@@ -307,12 +333,12 @@ TEST_P(StoreTest, BalanceHistoryKeepsEveryChangeOfTheStoredBalance) {
     std::vector<std::pair<double, std::string>> seen;
     for (const auto& change : history) seen.emplace_back(change.doller, change.source);
     EXPECT_EQ(seen, (std::vector<std::pair<double, std::string>>{{0, "save"},
-                                                                  {20, "save"},
-                                                                  {15, "redeemed"},
-                                                                  {20, "rejected"},
-                                                                  {15, "redeemed"},
-                                                                  {20, "save"},
-                                                                  {static_cast<double>(0.1f), "save"}}));
+                                                                 {20, "save"},
+                                                                 {15, "redeemed"},
+                                                                 {20, "rejected"},
+                                                                 {15, "redeemed"},
+                                                                 {20, "save"},
+                                                                 {static_cast<double>(0.1f), "save"}}));
     EXPECT_GT(history.front().at, 0);
     ASSERT_TRUE(store_->ListBalanceHistory("dev2", &history).ok());
     EXPECT_EQ(history.size(), 1u);
@@ -320,7 +346,8 @@ TEST_P(StoreTest, BalanceHistoryKeepsEveryChangeOfTheStoredBalance) {
     EXPECT_TRUE(history.empty());
 }
 
-TEST_P(StoreTest, DecisionsAreAuditedWithTheirAddress) {
+TEST_P(StoreTest, DecisionsAreAuditedWithTheirAddress)
+{
     ASSERT_TRUE(store_->Put("dev1", "{}").ok());
     ASSERT_TRUE(store_->Put("dev2", "{}").ok());
     Redemption first = Request("dev1"), other = Request("dev2");
@@ -355,7 +382,8 @@ TEST_P(StoreTest, DecisionsAreAuditedWithTheirAddress) {
 // meanwhile queue up and are taken together once it lets go.
 class BusyStore {
 public:
-    BusyStore(Store& store, int holders) {
+    BusyStore(Store& store, int holders)
+    {
         for (int i = 0; i < holders; ++i) {
             std::string device = "holder" + std::to_string(i);
             EXPECT_TRUE(store.Put(device, "{}").ok());
@@ -374,7 +402,8 @@ public:
     }
     ~BusyStore() { Release(); }
 
-    void Release() {
+    void Release()
+    {
         if (!holders_.empty() && !let_go_) {
             let_go_ = true;
             release_.set_value();
@@ -392,16 +421,24 @@ private:
 };
 
 // SQLite writes on one connection; PostgreSQL on each of its connections.
-int WritingConnections(const TestStores& stores) {
+int WritingConnections(const TestStores& stores)
+{
     return stores.Settings().store == "postgres" ? stores.Settings().threads : 1;
 }
 
-TEST_P(StoreTest, WritesTakenTogetherEachGetTheirOwnAnswer) {
+TEST_P(StoreTest, WritesTakenTogetherEachGetTheirOwnAnswer)
+{
     ASSERT_TRUE(store_->Put("payer", R"({"Doller":12})").ok());
     Redemption paid = Request("payer", 5);
     ASSERT_TRUE(store_->SubmitRedemption(&paid, AllowAll()).ok());  // entry 1: -5
 
-    struct Write { std::string id; std::string document; double doller; std::optional<std::int64_t> seen; bool stored; };
+    struct Write {
+        std::string id;
+        std::string document;
+        double doller;
+        std::optional<std::int64_t> seen;
+        bool stored;
+    };
     const std::vector<Write> writes = {
         {"g1", R"({"Doller":1})", 1, std::nullopt, true},
         {"payer", "not a record", 12, 0, false},  // lacks entry 1 and cannot take it: fails alone
@@ -438,13 +475,19 @@ TEST_P(StoreTest, WritesTakenTogetherEachGetTheirOwnAnswer) {
     EXPECT_EQ(history.size(), 1u) << "the copy stored as 7 matches the balance the redemption left";
 }
 
-TEST_P(StoreTest, ReadsTakenTogetherEachGetTheirOwnDocument) {
+TEST_P(StoreTest, ReadsTakenTogetherEachGetTheirOwnDocument)
+{
     ASSERT_TRUE(store_->Put("a", R"({"Coin":1})").ok());
     ASSERT_TRUE(store_->Put("b", R"({"Doller":9})").ok());
     Redemption paid = Request("b", 5);
     ASSERT_TRUE(store_->SubmitRedemption(&paid, AllowAll()).ok());  // entry 1 of b
 
-    struct Read { std::string id; bool found; std::string document; std::int64_t last_entry; };
+    struct Read {
+        std::string id;
+        bool found;
+        std::string document;
+        std::int64_t last_entry;
+    };
     const std::vector<Read> reads = {{"a", true, R"({"Coin":1})", 0},
                                      {"nobody", false, "", 0},
                                      {"b", true, R"({"Doller":4})", 1},
@@ -453,9 +496,10 @@ TEST_P(StoreTest, ReadsTakenTogetherEachGetTheirOwnDocument) {
     {
         BusyStore busy(*store_, WritingConnections(stores_));
         for (size_t i = 0; i < reads.size(); ++i)
-            store_->GetWithLedgerAsync(reads[i].id, [&answers, i](Status status, std::string document, std::int64_t last) {
-                answers[i].set_value({status, std::move(document), last});
-            });
+            store_->GetWithLedgerAsync(reads[i].id,
+                                       [&answers, i](Status status, std::string document, std::int64_t last) {
+                                           answers[i].set_value({status, std::move(document), last});
+                                       });
     }
     for (size_t i = 0; i < reads.size(); ++i) {
         auto [status, document, last_entry] = answers[i].get_future().get();
@@ -472,7 +516,8 @@ TEST_P(StoreTest, ReadsTakenTogetherEachGetTheirOwnDocument) {
 INSTANTIATE_FOR_BOTH_STORES(StoreTest);
 
 // A redemption's check runs inside the write transaction: holding it holds the writer.
-TEST(SqliteStoreTest, WritesQueueWithoutAThreadEachWhileACommitIsUnderWay) {
+TEST(SqliteStoreTest, WritesQueueWithoutAThreadEachWhileACommitIsUnderWay)
+{
     TestStores stores("sqlite");
     auto store = stores.OpenStore();
     ASSERT_TRUE(store->Put("dev1", "{}").ok());
@@ -507,4 +552,4 @@ TEST(SqliteStoreTest, WritesQueueWithoutAThreadEachWhileACommitIsUnderWay) {
     EXPECT_EQ(document, "{\"i\":19}");
 }
 
-} // namespace
+}  // namespace

@@ -2,17 +2,20 @@
 
 #include "data/record/record_json.h"
 
-void ServerTest::SetUp() {
+void ServerTest::SetUp()
+{
     if (!stores_.Available()) GTEST_SKIP() << "TRIVEXA_TEST_POSTGRES_URL not set";
     Restart([](trivexa::server::ServerSettings&) {});
 }
 
-void ServerTest::TearDown() {
+void ServerTest::TearDown()
+{
     client_.reset();
     server_.Stop();
 }
 
-void ServerTest::Restart(const std::function<void(trivexa::server::ServerSettings&)>& change) {
+void ServerTest::Restart(const std::function<void(trivexa::server::ServerSettings&)>& change)
+{
     client_.reset();
     server_.Stop();
     settings_ = stores_.Settings();
@@ -22,7 +25,8 @@ void ServerTest::Restart(const std::function<void(trivexa::server::ServerSetting
     client_ = std::make_unique<HttpClient>(server_.port());
 }
 
-std::string ServerTest::Record(float doller, int coin) {
+std::string ServerTest::Record(float doller, int coin)
+{
     DBEntity record;
     record.Doller = doller;
     record.Coin = coin;

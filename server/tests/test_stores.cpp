@@ -2,10 +2,10 @@
 
 #include <libpq-fe.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <random>
-#include <unistd.h>
 
 #include "store/store_factory.h"
 
@@ -13,25 +13,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string UniqueName() {
+std::string UniqueName()
+{
     static std::atomic<int> counter = 0;
     return "t" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" +
            std::to_string(std::random_device{}() % 100000);
 }
 
-void RunSql(const std::string& url, const std::string& sql) {
+void RunSql(const std::string& url, const std::string& sql)
+{
     PGconn* conn = PQconnectdb(url.c_str());
     ASSERT_EQ(PQstatus(conn), CONNECTION_OK) << PQerrorMessage(conn);
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     PGresult* result = PQexec(conn, sql.c_str());
     EXPECT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQresultErrorMessage(result);
     PQclear(result);
     PQfinish(conn);
 }
 
-} // namespace
+}  // namespace
 
-TestStores::TestStores(const std::string& kind) {
+TestStores::TestStores(const std::string& kind)
+{
     dir_ = fs::temp_directory_path() / ("trivexa-server-" + UniqueName());
     fs::create_directories(dir_);
     fs::copy(fs::path(TRIVEXA_SERVER_FIXTURES) / "content", dir_ / "content", fs::copy_options::recursive);
@@ -59,13 +63,15 @@ TestStores::TestStores(const std::string& kind) {
     }
 }
 
-TestStores::~TestStores() {
+TestStores::~TestStores()
+{
     if (!schema_.empty()) RunSql(admin_url_, "DROP SCHEMA " + schema_ + " CASCADE");
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
 }
 
-std::unique_ptr<trivexa::server::Store> TestStores::OpenStore() const {
+std::unique_ptr<trivexa::server::Store> TestStores::OpenStore() const
+{
     std::unique_ptr<trivexa::server::Store> store;
     auto status = trivexa::server::StoreFactory::Open(settings_, &store);
     EXPECT_TRUE(status.ok()) << status.ToString();

@@ -14,7 +14,7 @@ engine::Node& Require(engine::Behaviour* owner, engine::Node* overlay)
     return *overlay;
 }
 
-} // namespace
+}  // namespace
 
 void AdLoadingOverlay::Running(engine::Behaviour* owner, engine::Node* overlay,
                                const std::function<engine::Routine()>& close)

@@ -12,8 +12,7 @@ public:
     static constexpr float kSeconds = 2.0f;
 
     // Shows `overlay`, then starts the routine `close` makes on `owner`.
-    static void Running(engine::Behaviour* owner, engine::Node* overlay,
-                        const std::function<engine::Routine()>& close);
+    static void Running(engine::Behaviour* owner, engine::Node* overlay, const std::function<engine::Routine()>& close);
     // Waits the two seconds, then runs `done`.
     static engine::Routine Close(std::function<void()> done);
     static void Done(engine::Behaviour* owner, engine::Node* overlay);

@@ -66,8 +66,8 @@ void AdService::LoadInterstitial()
 void AdService::LoadRewardedVideo()
 {
     if (!network) return;
-    rewardedVideoAd = network->Create(services::AdKind::RewardedVideo, GameConfig::Current().adRewardedId,
-                                      RewardedVideoCallbacks());
+    rewardedVideoAd =
+        network->Create(services::AdKind::RewardedVideo, GameConfig::Current().adRewardedId, RewardedVideoCallbacks());
     rewardedVideoAd->Load();
 }
 
@@ -97,10 +97,7 @@ void AdService::ShowRewardedVideo()
     isLoaded = false;
 }
 
-bool AdService::CanShow(const std::unique_ptr<services::Ad>& ad) const
-{
-    return isLoaded && ad && ad->IsLoaded();
-}
+bool AdService::CanShow(const std::unique_ptr<services::Ad>& ad) const { return isLoaded && ad && ad->IsLoaded(); }
 
 services::AdCallbacks AdService::InterstitialCallbacks()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "ads/ads_ids.h"
 #include "ads/banner_ad_slot.h"

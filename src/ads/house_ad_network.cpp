@@ -39,7 +39,10 @@ engine::Routine HouseAdNetwork::FinishLoading(std::shared_ptr<AdSlot> slot)
     AdSlot::Report(slot, &services::AdCallbacks::loaded);
 }
 
-bool HouseAdNetwork::CanServe(AdKind kind) const { return kind == AdKind::Banner ? banner != nullptr : panel != nullptr; }
+bool HouseAdNetwork::CanServe(AdKind kind) const
+{
+    return kind == AdKind::Banner ? banner != nullptr : panel != nullptr;
+}
 
 void HouseAdNetwork::ShowSlot(const std::shared_ptr<AdSlot>& slot)
 {
@@ -49,9 +52,9 @@ void HouseAdNetwork::ShowSlot(const std::shared_ptr<AdSlot>& slot)
         return;
     }
     bool rewarded = slot->kind == AdKind::RewardedVideo;
-    bool shown = panel->Present(rewarded ? "Rewarded video" : "Advertisement",
-                                rewarded ? kVideoSeconds : kInterstitialSeconds,
-                                [slot] { AdSlot::Report(slot, &services::AdCallbacks::closed); });
+    bool shown =
+        panel->Present(rewarded ? "Rewarded video" : "Advertisement", rewarded ? kVideoSeconds : kInterstitialSeconds,
+                       [slot] { AdSlot::Report(slot, &services::AdCallbacks::closed); });
     if (shown) AdSlot::Report(slot, &services::AdCallbacks::impression);
 }
 

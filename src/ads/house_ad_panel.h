@@ -11,7 +11,7 @@ namespace ui {
 class Button;
 class Image;
 class Text;
-}
+}  // namespace ui
 
 // The full-screen in-house advertisement drawn above every screen: the next promotion card,
 // a countdown, then a close button that ends the advertisement.

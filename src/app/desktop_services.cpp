@@ -20,13 +20,12 @@ sdl::DesktopDevice::Options DeviceOptionsOf(const Settings& settings, std::vecto
     return options;
 }
 
-} // namespace
+}  // namespace
 
 DesktopServices::DesktopServices(const Settings& settings, services::FileSystem& files,
                                  std::vector<std::string> serverUrls)
-    : transfers(TimeoutsOf(settings)),
-      device(files, DeviceOptionsOf(settings, std::move(serverUrls)))
+    : transfers(TimeoutsOf(settings)), device(files, DeviceOptionsOf(settings, std::move(serverUrls)))
 {
 }
 
-} // namespace app
+}  // namespace app

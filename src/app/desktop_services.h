@@ -23,4 +23,4 @@ public:
     sdl::DesktopDevice device;
 };
 
-} // namespace app
+}  // namespace app

@@ -25,7 +25,7 @@ void CopyAdIdentifiers(const Settings& settings, GameConfig& config)
     config.houseAds = settings.houseAds;
 }
 
-} // namespace
+}  // namespace
 
 bool EmbeddedGameServer::Needed(const Settings& settings)
 {
@@ -55,4 +55,4 @@ bool EmbeddedGameServer::Configure(const Settings& settings, const std::string& 
     return true;
 }
 
-} // namespace app
+}  // namespace app

@@ -21,4 +21,4 @@ private:
     trivexa::EmbeddedServer server_;
 };
 
-} // namespace app
+}  // namespace app

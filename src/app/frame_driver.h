@@ -17,4 +17,4 @@ public:
     virtual bool IsOpen() const { return true; }
 };
 
-} // namespace app
+}  // namespace app

@@ -65,4 +65,4 @@ bool GameApp::FindShippedFolders(Settings& settings, std::string& error)
     return true;
 }
 
-} // namespace app
+}  // namespace app

@@ -18,4 +18,4 @@ private:
     static bool FindShippedFolders(Settings& settings, std::string& error);
 };
 
-} // namespace app
+}  // namespace app

@@ -33,7 +33,10 @@ public:
     {
     }
     void Step(double seconds) override { backend_.Step(scene_, services_, seconds); }
-    bool Screenshot(const std::string& path, std::string& error) override { return backend_.SaveScreenshot(path, error); }
+    bool Screenshot(const std::string& path, std::string& error) override
+    {
+        return backend_.SaveScreenshot(path, error);
+    }
     bool IsOpen() const override { return backend_.IsOpen(); }
 
 private:
@@ -42,7 +45,7 @@ private:
     services::PlatformServices& services_;
 };
 
-} // namespace
+}  // namespace
 
 GameSession::GameSession(const Settings& settings, const PlayerData& data, DesktopServices& desktop,
                          services::FileSystem& files)
@@ -109,4 +112,4 @@ void GameSession::PressKey(const std::string& key)
     }
 }
 
-} // namespace app
+}  // namespace app

@@ -33,4 +33,4 @@ private:
     engine::Scene scene_;
 };
 
-} // namespace app
+}  // namespace app

@@ -12,8 +12,8 @@
 #include "data/record/record_json.h"
 #include "platform/engine/log.h"
 #include "platform/engine/pointer.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 
@@ -101,7 +101,7 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b)
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-} // namespace
+}  // namespace
 
 int ScriptRunner::RunFile(const std::string& path, std::string& error)
 {
@@ -369,4 +369,4 @@ std::string ScriptRunner::DumpRecord(const std::string& path)
     return out ? std::string{} : "cannot write " + path;
 }
 
-} // namespace app
+}  // namespace app

@@ -50,4 +50,4 @@ private:
     bool quit_ = false;
 };
 
-} // namespace app
+}  // namespace app

@@ -11,9 +11,9 @@ namespace app {
 struct Settings {
     // Addresses. An empty game server or cloud store address is served by the embedded local
     // server, as is an empty geolocation endpoint.
-    std::string serverUrl;   // game web server, scheme and host: pictures and redemption
-    std::string cloudUrl;    // cloud document store, ends in "/"
-    std::string geoUrl;      // geolocation endpoint; the game adds "/json"
+    std::string serverUrl;  // game web server, scheme and host: pictures and redemption
+    std::string cloudUrl;   // cloud document store, ends in "/"
+    std::string geoUrl;     // geolocation endpoint; the game adds "/json"
     std::string storeUrl = "https://trivexa.example/store/trivexa";
     // True when the game starts the embedded local server (no --server or no --cloud-url).
     bool useEmbeddedServer = true;
@@ -51,16 +51,16 @@ struct Settings {
     int safeAreaBottom = 0;
 
     // Running.
-    std::string dataDir;        // empty: the XDG data home
-    std::string assetsDir;      // empty: $TRIVEXA_ASSETS_DIR, else the installed share folder's
-    std::string contentDir;     // the embedded server's pictures; empty: as assetsDir, "content"
-    std::string logLevel = "info";  // error, warn, info or debug: what reaches stderr
-    bool headless = false;      // no window, no display needed
-    std::string scriptFile;     // steps of scripted play
+    std::string dataDir;                // empty: the XDG data home
+    std::string assetsDir;              // empty: $TRIVEXA_ASSETS_DIR, else the installed share folder's
+    std::string contentDir;             // the embedded server's pictures; empty: as assetsDir, "content"
+    std::string logLevel = "info";      // error, warn, info or debug: what reaches stderr
+    bool headless = false;              // no window, no display needed
+    std::string scriptFile;             // steps of scripted play
     std::optional<std::uint64_t> seed;  // random source seed; none: a fresh one each run
-    std::string configFile;     // the TOML file the settings came from, if any (--config, else
-                                // $XDG_CONFIG_HOME/trivexa/trivexa.toml when it exists)
-    bool demo = false;          // show every widget kind in the shared style instead of the game
+    std::string configFile;             // the TOML file the settings came from, if any (--config, else
+                                        // $XDG_CONFIG_HOME/trivexa/trivexa.toml when it exists)
+    bool demo = false;                  // show every widget kind in the shared style instead of the game
 };
 
-} // namespace app
+}  // namespace app

@@ -1,7 +1,7 @@
 #include "app/settings_loader.h"
 
-#include <CLI/CLI.hpp>
 #include <toml++/toml.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -52,8 +52,8 @@ const std::vector<Field>& Fields()
          "Video ad network: rewarded video placement", &Settings::videoRewardedPlacement},
         {"video_ads", "rewarded_game_id", "--rewarded-video-game-id", "ID",
          "Video ad network: game identifier of the rewarded video component", &Settings::rewardedVideoGameId},
-        {"ads", "house_ads", "!--no-house-ads", "", "Show no stand-in advertisements where the platform has no ad network",
-         &Settings::houseAds},
+        {"ads", "house_ads", "!--no-house-ads", "",
+         "Show no stand-in advertisements where the platform has no ad network", &Settings::houseAds},
         {"placeholder_ads", "app_id", "--placeholder-app-id", "ID", "Placeholder ad network: application",
          &Settings::placeholderAppId},
         {"placeholder_ads", "banner_id", "--placeholder-banner-id", "ID", "Placeholder ad network: banner unit",
@@ -125,8 +125,9 @@ void AddFlag(CLI::App& cli, const Field& field, Settings& settings)
 void BuildCommandLine(CLI::App& cli, Settings& settings)
 {
     cli.set_version_flag("--version", trivexa::VersionText("trivexa"));
-    cli.footer("Without --config, $XDG_CONFIG_HOME/trivexa/trivexa.toml (else ~/.config/trivexa/trivexa.toml) is read "
-               "when it exists.\nExit status: 0 success, 1 failure at run time, 2 bad usage.");
+    cli.footer(
+        "Without --config, $XDG_CONFIG_HOME/trivexa/trivexa.toml (else ~/.config/trivexa/trivexa.toml) is read "
+        "when it exists.\nExit status: 0 success, 1 failure at run time, 2 bad usage.");
     cli.add_option("--config", settings.configFile, "TOML settings file; flags override it")->type_name("FILE");
     for (const Field& field : Fields()) AddFlag(cli, field, settings);
 }
@@ -323,7 +324,7 @@ bool Validate(Settings& settings, std::string& error)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> SettingsLoader::Load(int argc, const char* const* argv, Settings& settings, std::string& error)
 {
@@ -354,4 +355,4 @@ std::string SettingsLoader::HelpText()
     return cli.help();
 }
 
-} // namespace app
+}  // namespace app

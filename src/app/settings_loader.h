@@ -21,4 +21,4 @@ public:
     static constexpr int kUsageError = 2;
 };
 
-} // namespace app
+}  // namespace app

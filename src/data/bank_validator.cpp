@@ -33,22 +33,16 @@ bool IsWordCharacter(char c)
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
 }
 
-std::string Place(const std::string& list, std::size_t index)
-{
-    return list + " " + std::to_string(index + 1);
-}
+std::string Place(const std::string& list, std::size_t index) { return list + " " + std::to_string(index + 1); }
 
 void CheckNumber(const std::string& where, int no, std::size_t index, Problems& problems)
 {
-    if (no != static_cast<int>(index) + 1)
-        problems.push_back(where + ": No is " + std::to_string(no));
+    if (no != static_cast<int>(index) + 1) problems.push_back(where + ": No is " + std::to_string(no));
 }
 
-void CheckFilled(const std::string& where, const std::string& field, const std::string& value,
-                 Problems& problems)
+void CheckFilled(const std::string& where, const std::string& field, const std::string& value, Problems& problems)
 {
-    if (value.empty())
-        problems.push_back(where + ": " + field + " is empty");
+    if (value.empty()) problems.push_back(where + ": " + field + " is empty");
 }
 
 void CheckAnswers(const std::string& where, const std::array<const std::string*, 4>& answers,
@@ -58,13 +52,12 @@ void CheckAnswers(const std::string& where, const std::array<const std::string*,
         CheckFilled(where, "Answer" + std::to_string(i + 1), *answers[i], problems);
         for (std::size_t j = i + 1; j < answers.size(); ++j)
             if (!answers[i]->empty() && BankValidator::Folded(*answers[i]) == BankValidator::Folded(*answers[j]))
-                problems.push_back(where + ": Answer" + std::to_string(i + 1) + " and Answer" +
-                                   std::to_string(j + 1) + " are both \"" + *answers[i] + "\"");
+                problems.push_back(where + ": Answer" + std::to_string(i + 1) + " and Answer" + std::to_string(j + 1) +
+                                   " are both \"" + *answers[i] + "\"");
     }
-    bool offered = std::any_of(answers.begin(), answers.end(),
-                               [&](const std::string* answer) { return *answer == correct; });
-    if (!offered)
-        problems.push_back(where + ": CorrectAns \"" + correct + "\" is not one of the answers");
+    bool offered =
+        std::any_of(answers.begin(), answers.end(), [&](const std::string* answer) { return *answer == correct; });
+    if (!offered) problems.push_back(where + ": CorrectAns \"" + correct + "\" is not one of the answers");
 }
 
 // Whole words only: "Mars" gives away "Mars" but "Ra" is not given away by "Rays".
@@ -81,11 +74,9 @@ bool ContainsWords(const std::string& text, const std::string& words)
 }
 
 // Repeats are found by a key per question: the word or the question text.
-void CheckRepeat(const std::string& where, const std::string& key, std::set<std::string>& seen,
-                 Problems& problems)
+void CheckRepeat(const std::string& where, const std::string& key, std::set<std::string>& seen, Problems& problems)
 {
-    if (!key.empty() && !seen.insert(key).second)
-        problems.push_back(where + ": repeats \"" + key + "\"");
+    if (!key.empty() && !seen.insert(key).second) problems.push_back(where + ": repeats \"" + key + "\"");
 }
 
 bool IsSpellable(const std::string& word)
@@ -108,7 +99,7 @@ std::string FileBytes(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-} // namespace
+}  // namespace
 
 BankValidator::BankValidator(const CategoryTable& categories, std::filesystem::path pictureRoot)
     : categories(categories), pictureRoot(std::move(pictureRoot))
@@ -202,8 +193,8 @@ void BankValidator::CheckTextList(const std::string& name, const std::vector<Que
     }
 }
 
-bool BankValidator::CheckPicture(const std::string& where, const std::string& folder,
-                                 const std::string& imgName, Problems& problems) const
+bool BankValidator::CheckPicture(const std::string& where, const std::string& folder, const std::string& imgName,
+                                 Problems& problems) const
 {
     if (!IsPictureName(imgName)) {
         problems.push_back(where + ": IMGName \"" + imgName + "\" is not a lower-case picture name");
@@ -233,12 +224,11 @@ void BankValidator::CheckPicturesUsedOnce(const std::vector<PictureUse>& uses, P
         const std::string bytes = FileBytes(pictureRoot / file);
         const std::size_t hash = std::hash<std::string>{}(bytes);
         auto [first, last] = byDrawing.equal_range(hash);
-        auto same = std::find_if(first, last, [&](const auto& entry) {
-            return FileBytes(pictureRoot / FileOf(*entry.second)) == bytes;
-        });
+        auto same = std::find_if(
+            first, last, [&](const auto& entry) { return FileBytes(pictureRoot / FileOf(*entry.second)) == bytes; });
         if (same != last)
-            problems.push_back(use.where + ": picture " + file + " is the same drawing as " +
-                               FileOf(*same->second) + " of " + same->second->where);
+            problems.push_back(use.where + ": picture " + file + " is the same drawing as " + FileOf(*same->second) +
+                               " of " + same->second->where);
         byDrawing.emplace(hash, &use);
     }
 }

@@ -35,17 +35,15 @@ private:
         std::string imgName;
     };
 
-    void CheckPictureList(const std::string& name, const std::string& folder,
-                          const std::vector<QuestionEntity>& list, std::vector<PictureUse>& uses,
-                          std::vector<std::string>& problems) const;
-    void CheckSpellingList(const std::string& name, const std::string& folder,
-                           const std::vector<AlphabateEntity>& list, std::vector<PictureUse>& uses,
-                           std::vector<std::string>& problems) const;
+    void CheckPictureList(const std::string& name, const std::string& folder, const std::vector<QuestionEntity>& list,
+                          std::vector<PictureUse>& uses, std::vector<std::string>& problems) const;
+    void CheckSpellingList(const std::string& name, const std::string& folder, const std::vector<AlphabateEntity>& list,
+                           std::vector<PictureUse>& uses, std::vector<std::string>& problems) const;
     void CheckTextList(const std::string& name, const std::vector<QueAnsEntity>& list,
                        std::vector<std::string>& problems) const;
     // Whether the picture is named soundly and its file is there.
-    bool CheckPicture(const std::string& where, const std::string& folder,
-                      const std::string& imgName, std::vector<std::string>& problems) const;
+    bool CheckPicture(const std::string& where, const std::string& folder, const std::string& imgName,
+                      std::vector<std::string>& problems) const;
     // No two questions name the same file, nor files holding the same drawing.
     static std::string FileOf(const PictureUse& use);
     void CheckPicturesUsedOnce(const std::vector<PictureUse>& uses, std::vector<std::string>& problems) const;

@@ -15,7 +15,8 @@ struct CategoryRow {
     std::string style;
 };
 
-void ReadRow(const JsonFields& fields, CategoryRow& row) {
+void ReadRow(const JsonFields& fields, CategoryRow& row)
+{
     CategoryEntity& category = row.category;
     fields.Int("number", category.number);
     fields.Text("name", category.name);
@@ -28,32 +29,41 @@ void ReadRow(const JsonFields& fields, CategoryRow& row) {
     if (category.label.empty()) category.label = category.name;
 }
 
-bool StyleNamed(const std::string& name, QuizStyle& style) {
-    if (name == "picture") style = QuizStyle::Picture;
-    else if (name == "spelling") style = QuizStyle::Spelling;
-    else if (name == "text") style = QuizStyle::Text;
-    else return false;
+bool StyleNamed(const std::string& name, QuizStyle& style)
+{
+    if (name == "picture")
+        style = QuizStyle::Picture;
+    else if (name == "spelling")
+        style = QuizStyle::Spelling;
+    else if (name == "text")
+        style = QuizStyle::Text;
+    else
+        return false;
     return true;
 }
 
-bool IsNameCharacter(char c) {
+bool IsNameCharacter(char c)
+{
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // Folders and list names become paths, web addresses and JSON keys: plain names only.
-bool IsPlainName(const std::string& name) {
+bool IsPlainName(const std::string& name)
+{
     return !name.empty() && std::all_of(name.begin(), name.end(), IsNameCharacter);
 }
 
 // A path below the assets folder that cannot leave it.
-bool IsAssetPath(const std::string& path) {
+bool IsAssetPath(const std::string& path)
+{
     if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return false;
     return std::all_of(path.begin(), path.end(),
                        [](char c) { return IsNameCharacter(c) || c == '/' || c == '.' || c == '-'; });
 }
 
 // Sets the style from its name; the reason the row cannot be played from, or empty.
-std::string RowProblem(CategoryRow& row) {
+std::string RowProblem(CategoryRow& row)
+{
     CategoryEntity& category = row.category;
     if (!StyleNamed(row.style, category.style)) return "style \"" + row.style + "\" is none of picture, spelling, text";
     if (!IsPlainName(category.bank)) return "bank \"" + category.bank + "\" is not a plain list name";
@@ -69,7 +79,8 @@ std::string RowProblem(CategoryRow& row) {
 }
 
 // Each of 1..count exactly once among the values; zeros are skipped.
-bool RunsFromOne(std::vector<int> values) {
+bool RunsFromOne(std::vector<int> values)
+{
     values.erase(std::remove(values.begin(), values.end(), 0), values.end());
     std::sort(values.begin(), values.end());
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -78,7 +89,8 @@ bool RunsFromOne(std::vector<int> values) {
     return true;
 }
 
-std::string TableProblem(const std::vector<CategoryRow>& rows) {
+std::string TableProblem(const std::vector<CategoryRow>& rows)
+{
     if (rows.empty()) return "there are no categories";
     std::vector<int> numbers;
     std::vector<int> downloads;
@@ -95,9 +107,10 @@ std::string TableProblem(const std::vector<CategoryRow>& rows) {
     return {};
 }
 
-} // namespace
+}  // namespace
 
-bool CategoryTable::Read(std::string_view json, CategoryTable& out, std::string& error) {
+bool CategoryTable::Read(std::string_view json, CategoryTable& out, std::string& error)
+{
     std::vector<CategoryRow> rows;
     try {
         RecordJsonValue document = JsonFields::Parse(json, MaxBytes);
@@ -127,7 +140,8 @@ bool CategoryTable::Read(std::string_view json, CategoryTable& out, std::string&
     return true;
 }
 
-bool CategoryTable::Load(const std::filesystem::path& file, CategoryTable& out, std::string& error) {
+bool CategoryTable::Load(const std::filesystem::path& file, CategoryTable& out, std::string& error)
+{
     std::string text;
     if (!TextFile::Read(file, text, error)) return false;
     if (Read(text, out, error)) return true;
@@ -135,12 +149,14 @@ bool CategoryTable::Load(const std::filesystem::path& file, CategoryTable& out, 
     return false;
 }
 
-const CategoryEntity* CategoryTable::Find(int number) const {
+const CategoryEntity* CategoryTable::Find(int number) const
+{
     if (number < 1 || number > Count()) return nullptr;
     return &categories_[byNumber_[static_cast<std::size_t>(number - 1)]];
 }
 
-std::vector<const CategoryEntity*> CategoryTable::Downloads() const {
+std::vector<const CategoryEntity*> CategoryTable::Downloads() const
+{
     std::vector<const CategoryEntity*> downloads;
     for (const CategoryEntity& category : categories_) {
         if (category.download > 0) downloads.push_back(&category);

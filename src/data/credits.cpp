@@ -6,16 +6,18 @@
 
 namespace {
 
-void ReadEntry(const JsonFields& fields, CreditEntry& entry) {
+void ReadEntry(const JsonFields& fields, CreditEntry& entry)
+{
     fields.Text("Work", entry.Work);
     fields.Text("Licence", entry.Licence);
     fields.Text("Details", entry.Details);
     fields.Text("Package", entry.Package);
 }
 
-} // namespace
+}  // namespace
 
-bool Credits::Read(std::string_view json, std::vector<CreditEntry>& out, std::string& error) {
+bool Credits::Read(std::string_view json, std::vector<CreditEntry>& out, std::string& error)
+{
     try {
         RecordJsonValue document = JsonFields::Parse(json, MaxBytes);
         std::vector<CreditEntry> entries;
@@ -34,7 +36,8 @@ bool Credits::Read(std::string_view json, std::vector<CreditEntry>& out, std::st
     }
 }
 
-bool Credits::Load(const std::filesystem::path& file, std::vector<CreditEntry>& out, std::string& error) {
+bool Credits::Load(const std::filesystem::path& file, std::vector<CreditEntry>& out, std::string& error)
+{
     std::string text;
     if (!TextFile::Read(file, text, error)) return false;
     if (Read(text, out, error)) return true;

@@ -7,42 +7,36 @@
 const Question* Database::question_ = nullptr;
 const CategoryTable* Database::categories_ = nullptr;
 
-void Database::SetQuestionBank(const Question* bank) {
-    question_ = bank;
-}
+void Database::SetQuestionBank(const Question* bank) { question_ = bank; }
 
-const Question* Database::QuestionBank() {
-    return question_;
-}
+const Question* Database::QuestionBank() { return question_; }
 
-void Database::SetCategoryTable(const CategoryTable* table) {
-    categories_ = table;
-}
+void Database::SetCategoryTable(const CategoryTable* table) { categories_ = table; }
 
-const CategoryTable* Database::Categories() {
-    return categories_;
-}
+const CategoryTable* Database::Categories() { return categories_; }
 
-const CategoryEntity* Database::CategoryOf(int num) {
+const CategoryEntity* Database::CategoryOf(int num)
+{
     return categories_ == nullptr ? nullptr : categories_->Find(num);
 }
 
-int Database::CategoryCount() {
-    return categories_ == nullptr ? 0 : categories_->Count();
-}
+int Database::CategoryCount() { return categories_ == nullptr ? 0 : categories_->Count(); }
 
-std::string Database::GetName(int num) {
+std::string Database::GetName(int num)
+{
     const CategoryEntity* category = CategoryOf(num);
     return category == nullptr ? "" : category->name;
 }
 
-int Database::GetNoOfQuestion(int num) {
+int Database::GetNoOfQuestion(int num)
+{
     const CategoryEntity* category = CategoryOf(num);
     if (question_ == nullptr || category == nullptr) return 0;
     return static_cast<int>(question_->Count(*category));
 }
 
-int Database::GetNoOfSubLevel(int num) {
+int Database::GetNoOfSubLevel(int num)
+{
     const int total = GetNoOfQuestion(num);
     const int last = DatabaseEntity::levelQuestionList() - 1;
     long long sum = 0;
@@ -59,7 +53,8 @@ int Database::GetNoOfSubLevel(int num) {
     return i;
 }
 
-int Database::TotleNoOfQuestion() {
+int Database::TotleNoOfQuestion()
+{
     if (question_ == nullptr || categories_ == nullptr) return 0;
     std::size_t pictures = 0;
     for (const CategoryEntity* category : categories_->Downloads()) pictures += question_->Count(*category);

@@ -45,7 +45,7 @@ public:
     static void set_doller(float value);
     static bool isIndian();
     static void set_isIndian(bool value);
-    static std::string mobileNo(); // empty while none was entered
+    static std::string mobileNo();  // empty while none was entered
     static void set_mobileNo(const std::string& value);
 
     // Level sizes.

@@ -1,15 +1,14 @@
 #include "data/player_data.h"
 
+#include "data/credits.h"
 #include "data/record/record_json.h"
 #include "data/record/redeem_json.h"
-#include "data/credits.h"
 #include "data/text_file.h"
 
-std::filesystem::path PlayerData::SourceAssetsDir() {
-    return std::filesystem::path(TRIVEXA_SOURCE_DIR) / "assets";
-}
+std::filesystem::path PlayerData::SourceAssetsDir() { return std::filesystem::path(TRIVEXA_SOURCE_DIR) / "assets"; }
 
-bool PlayerData::LoadDefaultRecord(const std::filesystem::path& file, DBEntity& out, std::string& error) {
+bool PlayerData::LoadDefaultRecord(const std::filesystem::path& file, DBEntity& out, std::string& error)
+{
     std::string text;
     if (!TextFile::Read(file, text, error)) return false;
     if (RecordJson::Read(text, out, error)) return true;
@@ -17,7 +16,8 @@ bool PlayerData::LoadDefaultRecord(const std::filesystem::path& file, DBEntity& 
     return false;
 }
 
-bool PlayerData::LoadRedeemSettings(const std::filesystem::path& file, RedeemEntity& out, std::string& error) {
+bool PlayerData::LoadRedeemSettings(const std::filesystem::path& file, RedeemEntity& out, std::string& error)
+{
     std::string text;
     if (!TextFile::Read(file, text, error)) return false;
     if (RedeemJson::Read(text, out, error)) return true;
@@ -25,7 +25,8 @@ bool PlayerData::LoadRedeemSettings(const std::filesystem::path& file, RedeemEnt
     return false;
 }
 
-bool PlayerData::Load(const std::filesystem::path& assetsDir, std::string& error) {
+bool PlayerData::Load(const std::filesystem::path& assetsDir, std::string& error)
+{
     CategoryTable table;
     DBEntity record;
     RedeemEntity redeem;

@@ -11,11 +11,13 @@ using Lists = std::map<std::string, std::vector<Entity>, std::less<>>;
 
 // Every list the table names is in the bank, a missing one empty.
 template <class Entity>
-void ReadList(const JsonFields& fields, const std::string& name, Lists<Entity>& lists) {
+void ReadList(const JsonFields& fields, const std::string& name, Lists<Entity>& lists)
+{
     fields.ObjectList(name.c_str(), lists[name], ReadFields<Entity>);
 }
 
-void ReadCategoryList(const JsonFields& fields, const CategoryEntity& category, Question& bank) {
+void ReadCategoryList(const JsonFields& fields, const CategoryEntity& category, Question& bank)
+{
     switch (category.style) {
     case QuizStyle::Picture: ReadList(fields, category.bank, bank.pictureLists); break;
     case QuizStyle::Spelling: ReadList(fields, category.bank, bank.spellingLists); break;
@@ -25,27 +27,26 @@ void ReadCategoryList(const JsonFields& fields, const CategoryEntity& category, 
 }
 
 template <class Entity>
-const std::vector<Entity>& Named(const Lists<Entity>& lists, std::string_view name) {
+const std::vector<Entity>& Named(const Lists<Entity>& lists, std::string_view name)
+{
     static const std::vector<Entity> none;
     auto found = lists.find(name);
     return found == lists.end() ? none : found->second;
 }
 
-} // namespace
+}  // namespace
 
-const std::vector<QuestionEntity>& Question::Pictures(std::string_view list) const {
-    return Named(pictureLists, list);
-}
+const std::vector<QuestionEntity>& Question::Pictures(std::string_view list) const { return Named(pictureLists, list); }
 
-const std::vector<AlphabateEntity>& Question::Spellings(std::string_view list) const {
+const std::vector<AlphabateEntity>& Question::Spellings(std::string_view list) const
+{
     return Named(spellingLists, list);
 }
 
-const std::vector<QueAnsEntity>& Question::Texts(std::string_view list) const {
-    return Named(textLists, list);
-}
+const std::vector<QueAnsEntity>& Question::Texts(std::string_view list) const { return Named(textLists, list); }
 
-std::size_t Question::Count(const CategoryEntity& category) const {
+std::size_t Question::Count(const CategoryEntity& category) const
+{
     switch (category.style) {
     case QuizStyle::Picture: return Pictures(category.bank).size();
     case QuizStyle::Spelling: return Spellings(category.bank).size();
@@ -55,7 +56,8 @@ std::size_t Question::Count(const CategoryEntity& category) const {
     return 0;
 }
 
-bool Question::Read(std::string_view json, const CategoryTable& categories, Question& out, std::string& error) {
+bool Question::Read(std::string_view json, const CategoryTable& categories, Question& out, std::string& error)
+{
     try {
         RecordJsonValue document = JsonFields::Parse(json, MaxBytes);
         const JsonFields fields(document, "");
@@ -70,7 +72,8 @@ bool Question::Read(std::string_view json, const CategoryTable& categories, Ques
 }
 
 bool Question::Load(const std::filesystem::path& file, const CategoryTable& categories, Question& out,
-                    std::string& error) {
+                    std::string& error)
+{
     std::string text;
     if (!TextFile::Read(file, text, error)) return false;
     if (Read(text, categories, out, error)) return true;

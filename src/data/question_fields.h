@@ -10,12 +10,9 @@
 template <>
 struct FieldTable<QuestionEntity> {
     static constexpr std::tuple fields{
-        Field("No", &QuestionEntity::No),
-        Field("Answer1", &QuestionEntity::Answer1),
-        Field("Answer2", &QuestionEntity::Answer2),
-        Field("Answer3", &QuestionEntity::Answer3),
-        Field("Answer4", &QuestionEntity::Answer4),
-        Field("CorrectAns", &QuestionEntity::CorrectAns),
+        Field("No", &QuestionEntity::No),           Field("Answer1", &QuestionEntity::Answer1),
+        Field("Answer2", &QuestionEntity::Answer2), Field("Answer3", &QuestionEntity::Answer3),
+        Field("Answer4", &QuestionEntity::Answer4), Field("CorrectAns", &QuestionEntity::CorrectAns),
         Field("IMGName", &QuestionEntity::IMGName),
     };
 };

@@ -4,7 +4,8 @@
 #include <sstream>
 #include <system_error>
 
-bool TextFile::Read(const std::filesystem::path& file, std::string& text, std::string& error) {
+bool TextFile::Read(const std::filesystem::path& file, std::string& text, std::string& error)
+{
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open " + file.string();
@@ -20,7 +21,8 @@ bool TextFile::Read(const std::filesystem::path& file, std::string& text, std::s
     return true;
 }
 
-bool TextFile::Write(const std::filesystem::path& file, const std::string& text, std::string& error) {
+bool TextFile::Write(const std::filesystem::path& file, const std::string& text, std::string& error)
+{
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     {

@@ -16,7 +16,7 @@ std::string Number(float value)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 void SafeArea::Awake()
 {
@@ -46,6 +46,6 @@ void SafeArea::ApplySafeArea(engine::Rect r)
     Panel->anchorMin = {r.x / width, (height - (r.y + r.height)) / height};
     Panel->anchorMax = {(r.x + r.width) / width, (height - r.y) / height};
     engine::Log::Write("New safe area applied to " + node().Name() + ": x=" + Number(r.x) + ", y=" + Number(r.y) +
-                       ", w=" + Number(r.width) + ", h=" + Number(r.height) + " on full extents w=" +
-                       std::to_string(display.width) + ", h=" + std::to_string(display.height));
+                       ", w=" + Number(r.width) + ", h=" + Number(r.height) +
+                       " on full extents w=" + std::to_string(display.width) + ", h=" + std::to_string(display.height));
 }

@@ -54,8 +54,9 @@ void EnergyScreen::TakeAdReward()
 void EnergyScreen::ShowLives()
 {
     const int lives = DatabaseEntity::life();
-    if (titleText) titleText->text = lives > 0 ? "You have " + std::to_string(lives) + (lives == 1 ? " life" : " lives")
-                                                : "Out of lives";
+    if (titleText)
+        titleText->text =
+            lives > 0 ? "You have " + std::to_string(lives) + (lives == 1 ? " life" : " lives") : "Out of lives";
     if (infoText) infoText->text = lives > 0 ? "Close this to play on" : "Get lives to play on";
 }
 

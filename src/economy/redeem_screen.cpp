@@ -24,7 +24,7 @@ void SetLabel(engine::Node& parent, int child, const std::string& text)
     parent.Child(child).Require<ui::Text>().text = text;
 }
 
-} // namespace
+}  // namespace
 
 void RedeemScreen::Open()
 {
@@ -238,8 +238,8 @@ void RedeemScreen::FinishRequest(const services::HttpResponse& response, CloudSa
 // anything else means it was not reached.
 std::string RedeemScreen::FailureMessage(const services::HttpResponse& response)
 {
-    const bool refused = response.IsHttpError() && response.status < 500 && response.body.size() > 1 &&
-                         response.body[0] == '0';
+    const bool refused =
+        response.IsHttpError() && response.status < 500 && response.body.size() > 1 && response.body[0] == '0';
     return refused ? RefusedBecause + response.body.substr(1) : std::string(FailedMessage);
 }
 

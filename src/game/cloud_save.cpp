@@ -56,7 +56,7 @@ std::optional<std::int64_t> WholeNumber(const std::optional<std::string>& text)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::string CloudSave::apiUrl() { return GameConfig::Current().cloudUrl; }
 

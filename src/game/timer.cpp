@@ -10,7 +10,7 @@ constexpr int kTickMilliseconds = 1000;
 
 void Run(engine::Task task) { engine::Scene::Current().RunTask(std::move(task)); }
 
-} // namespace
+}  // namespace
 
 void Timer::StartAllTimer()
 {

@@ -27,7 +27,7 @@ std::vector<int> DrawPath(const engine::Node& node)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 void UIManager::Awake()
 {

@@ -45,8 +45,8 @@ void AbcdArea::TakeQuestions(int category)
     const CategoryEntity* entry = Database::CategoryOf(category);
     const bool mine = entry != nullptr && entry->style == QuizStyle::Spelling;
     que = mine ? Director::Instance->question.Spellings(entry->bank) : std::vector<AlphabateEntity>{};
-    imagePath = services::ServiceLocator::Get().files->PersistentDataPath() + "/QuizGame/" +
-                (mine ? entry->folder + "/" : "");
+    imagePath =
+        services::ServiceLocator::Get().files->PersistentDataPath() + "/QuizGame/" + (mine ? entry->folder + "/" : "");
 }
 
 void AbcdArea::ChangeQuestion()
@@ -276,4 +276,7 @@ engine::Node* AbcdArea::LastFilledSlot() const { return rememberEmpty.empty() ? 
 
 std::string& AbcdArea::TextOf(engine::Node& button) { return button.Child(0).Require<ui::Text>().text; }
 
-void AbcdArea::SetTappable(engine::Node& button, bool tappable) { button.Require<ui::Button>().interactable = tappable; }
+void AbcdArea::SetTappable(engine::Node& button, bool tappable)
+{
+    button.Require<ui::Button>().interactable = tappable;
+}

@@ -13,7 +13,7 @@ struct AnswerLook {
     engine::Color text;
     engine::Color outline{0, 0, 0, 0};
     float outlineWidth = 0;
-    std::string mark; // sprite below assets/; empty shows no mark
+    std::string mark;  // sprite below assets/; empty shows no mark
 
     void ApplyTo(ui::Image& button) const;
 };

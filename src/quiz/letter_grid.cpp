@@ -15,8 +15,8 @@ void LetterGrid::Arrange(engine::Node& node)
     const int columns = (count + rows - 1) / rows;
     const float width = area.width - padding.left - padding.right;
     const float height = area.height - padding.top - padding.bottom;
-    const float cell = std::min({maxCell, (width - (columns - 1) * spacing) / columns,
-                                 (height - (rows - 1) * spacing) / rows});
+    const float cell =
+        std::min({maxCell, (width - (columns - 1) * spacing) / columns, (height - (rows - 1) * spacing) / rows});
     const float gridHeight = rows * cell + (rows - 1) * spacing;
     const float top = area.y + padding.top + (height - gridHeight) / 2;
     for (int i = 0; i < count; ++i) {

@@ -108,7 +108,8 @@ bool PlayArea::RecordRightAnswer()
 {
     const int category = SubLevelScreen::selectMainLevel;
     const int level = SubLevelScreen::selectSubLevel;
-    DatabaseEntity::Set_CompletedSubQuestionValue(category, DatabaseEntity::Get_CompletedSubQuestionValue(category) + 1);
+    DatabaseEntity::Set_CompletedSubQuestionValue(category,
+                                                  DatabaseEntity::Get_CompletedSubQuestionValue(category) + 1);
     int complete = DatabaseEntity::Get_CompleteLevelValue(category, level);
     const int questions = DatabaseEntity::Get_NoOfLevelValue(category, level);
     if (complete < questions) DatabaseEntity::Set_CompleteLevelValue(category, level, ++complete);
@@ -121,10 +122,7 @@ engine::Routine PlayArea::WaitForTime()
     sufficientPopUp->Hide();
 }
 
-void PlayArea::OnClick_Back()
-{
-    UIManager::Instance->OpenNow(node(), *UIManager::Instance->LevelScreen);
-}
+void PlayArea::OnClick_Back() { UIManager::Instance->OpenNow(node(), *UIManager::Instance->LevelScreen); }
 
 PlayArea::QuizStyle PlayArea::StyleOf(int category)
 {

@@ -17,8 +17,8 @@ int QuestionArea::TakeQuestions(int category)
     const CategoryEntity* entry = Database::CategoryOf(category);
     const bool mine = entry != nullptr && entry->style == QuizStyle::Picture;
     que = mine ? Director::Instance->question.Pictures(entry->bank) : std::vector<QuestionEntity>{};
-    imagePath = services::ServiceLocator::Get().files->PersistentDataPath() + "/QuizGame/" +
-                (mine ? entry->folder + "/" : "");
+    imagePath =
+        services::ServiceLocator::Get().files->PersistentDataPath() + "/QuizGame/" + (mine ? entry->folder + "/" : "");
     return static_cast<int>(que.size());
 }
 

@@ -7,7 +7,8 @@
 #include "platform/services/service_locator.h"
 #include "platform/ui/texture.h"
 
-void QuizPicture::Load(engine::Behaviour& owner, ui::RawImage& img, engine::Node& loadingObject, const std::string& path)
+void QuizPicture::Load(engine::Behaviour& owner, ui::RawImage& img, engine::Node& loadingObject,
+                       const std::string& path)
 {
     owner_ = &owner;
     img_ = &img;
@@ -32,7 +33,7 @@ engine::Routine QuizPicture::GetTexture(std::string path, int request)
 engine::Routine QuizPicture::GetTextureFromOnline(std::string path, int request)
 {
     auto pending = services::ServiceLocator::Get().http->Get(GameConfig::Current().serverUrl +
-                                                              "/Games_and_Apps/trivexa" + path + ".png");
+                                                             "/Games_and_Apps/trivexa" + path + ".png");
     services::HttpResponse response = co_await pending;
     if (response.Failed()) {
         engine::Log::Write(response.error);

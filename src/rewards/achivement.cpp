@@ -43,8 +43,8 @@ void Achivement::OpenPopUp(int ItemNo, int achiveNo)
 {
     SoundManager::Play_ButtonClick();
     // The category screen's name, which also covers the category the catalogue leaves unnamed.
-    discription->text = "Complete " + std::to_string(AchiveValue(ItemNo, achiveNo)) + " " +
-                        LevelScreen::DisplayName(ItemNo + 1);
+    discription->text =
+        "Complete " + std::to_string(AchiveValue(ItemNo, achiveNo)) + " " + LevelScreen::DisplayName(ItemNo + 1);
     achivementPopUp->Show();
 }
 

@@ -45,7 +45,7 @@ void SetPriceLabel(ui::Button* button, int price)
     if (button) button->node().Child(1).Require<ui::Text>().text = std::to_string(price);
 }
 
-} // namespace
+}  // namespace
 
 void Chest::Awake()
 {

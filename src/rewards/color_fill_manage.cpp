@@ -31,7 +31,7 @@ PixelPicture OnSurface(const PixelPicture& picture)
     return surface;
 }
 
-} // namespace
+}  // namespace
 
 void ColorFillManage::OnShown()
 {

@@ -30,9 +30,12 @@ void FillDistinct(std::vector<int>& num, int num1, int num2, int max, IsAllowed 
     }
 }
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
-} // namespace
+}  // namespace
 
 void Scratch::Awake()
 {

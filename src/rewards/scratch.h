@@ -76,8 +76,8 @@ public:
     // two never draw `notGenerate` or a value in it. Too few allowed values is an error.
     static void RandomGenerate(std::vector<int>& num, int num1, int num2, int max);
     static void RandomGenerateSingleSpace(std::vector<int>& num, int notGenerate, int num1, int num2, int max);
-    static void RandomGenerateSomeSpace(std::vector<int>& num, const std::vector<int>& notGenerate, int num1,
-                                        int num2, int max);
+    static void RandomGenerateSomeSpace(std::vector<int>& num, const std::vector<int>& notGenerate, int num1, int num2,
+                                        int max);
 
     void OnClick_Close();
     void OnClick_ClosePopUp();

@@ -54,10 +54,9 @@ void Group(engine::Node& list, int number)
     row.rect.Stretch();
     for (int tier = 0; tier < Achivement::TierCount; ++tier) Medal(row, tier);
 
-    Style::Picture(row, "Picture", Database::CategoryOf(number)->tile)
-        .rect.Place({0, 0.5f}, {14, 0}, {72, 72});
-    engine::Node& name = Style::Label(row, "Name", LevelScreen::DisplayName(number), Style::kSmallSize,
-                                      Style::kTextDark);
+    Style::Picture(row, "Picture", Database::CategoryOf(number)->tile).rect.Place({0, 0.5f}, {14, 0}, {72, 72});
+    engine::Node& name =
+        Style::Label(row, "Name", LevelScreen::DisplayName(number), Style::kSmallSize, Style::kTextDark);
     name.rect.Stretch(100, 0, 16 + 3 * (kMedalWidth + 14), 0);
     auto& text = name.Require<ui::Text>();
     text.horizontal = ui::Align::Start;
@@ -82,7 +81,7 @@ void PopUp(engine::Node& screen, Achivement& achivement)
     achivement.achivementPopUp->Hide();
 }
 
-} // namespace
+}  // namespace
 
 void AchiveScreenLayout::Build(engine::Node& screen)
 {

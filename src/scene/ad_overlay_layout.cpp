@@ -95,7 +95,7 @@ Service* Find(engine::Node& root, const char* path)
     return node ? node->Get<Service>() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void AdOverlayLayout::Build(engine::Node& root)
 {

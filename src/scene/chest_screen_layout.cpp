@@ -36,8 +36,8 @@ ui::Button& ChestCard(engine::Node& grid, const ChestLook& look, bool paid)
     auto& button = card.Add<ui::Button>();
     Style::Picture(card, "Picture", look.closedSprite).rect.Place({0.5f, 0}, {0, 30}, {300, 300});
 
-    engine::Node& price = Style::Label(card, "Price", paid ? "" : "Watch ad", paid ? Style::kHeadingSize : Style::kBodySize,
-                                       Style::kTextDark);
+    engine::Node& price = Style::Label(card, "Price", paid ? "" : "Watch ad",
+                                       paid ? Style::kHeadingSize : Style::kBodySize, Style::kTextDark);
     price.rect.Place({0.5f, 0}, {paid ? 30.0f : 0.0f, 340}, {paid ? 300.0f : 420.0f, 90});
     price.Require<ui::Text>().wrap = false;
     if (paid) Style::Picture(price, "Coin", "ui/coin.png").rect.Place({0, 0.5f}, {-70, 0}, {80, 80});
@@ -127,7 +127,7 @@ void PopUp(engine::Node& screen, Chest& chest)
     chest.ChestPopUp->Hide();
 }
 
-} // namespace
+}  // namespace
 
 void ChestScreenLayout::Build(engine::Node& screen)
 {

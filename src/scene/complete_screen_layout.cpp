@@ -18,7 +18,7 @@ void CoinFlight(engine::Node& screen, LevelComplete& complete, engine::Vec2 rewa
     complete.coinAnimation = &LayoutParts::CoinFlight(screen, reward, counter).node();
 }
 
-} // namespace
+}  // namespace
 
 void CompleteScreenLayout::Build(engine::Node& screen)
 {

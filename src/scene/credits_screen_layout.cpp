@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kRowHeight = 330;
 
-engine::Node& RowText(engine::Node& row, const char* name, const std::string& text, float size, float y,
-                      float height, engine::Color color, bool bold)
+engine::Node& RowText(engine::Node& row, const char* name, const std::string& text, float size, float y, float height,
+                      engine::Color color, bool bold)
 {
     engine::Node& label = Style::Label(row, name, text, size, color, bold);
     label.rect.StretchWidth(0, y, height, 36, 36);
@@ -35,7 +35,7 @@ void CreditRow(engine::Node& list, const CreditEntry& credit, int number)
     RowText(row, "Details", credit.Details, 32, 130, 186, Style::kTextMuted, false);
 }
 
-} // namespace
+}  // namespace
 
 void CreditsScreenLayout::Build(engine::Node& screen, const std::vector<CreditEntry>& credits)
 {

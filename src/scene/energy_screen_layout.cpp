@@ -19,7 +19,7 @@ engine::Node& Offer(engine::Node& card, const char* name, const char* label, But
     return button;
 }
 
-} // namespace
+}  // namespace
 
 void EnergyScreenLayout::Build(engine::Node& screen)
 {

@@ -47,7 +47,7 @@ engine::Node& Screen(engine::Node& root, const char* name, bool shown, BuildLayo
     return screen;
 }
 
-} // namespace
+}  // namespace
 
 void GameScene::Build(engine::Scene& scene, const PlayerData& data)
 {

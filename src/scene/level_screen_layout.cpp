@@ -37,8 +37,7 @@ void CategoryTile(engine::Node& grid, LevelScreen& screen, int number)
 {
     constexpr float nameSize = 30;
     engine::Node& tile = Card(grid, std::to_string(number));
-    Style::Picture(tile, "Picture", Database::CategoryOf(number)->tile)
-        .rect.Stretch(40, 12, 40, 86);
+    Style::Picture(tile, "Picture", Database::CategoryOf(number)->tile).rect.Stretch(40, 12, 40, 86);
     engine::Node& name = Style::Label(tile, "Name", LevelScreen::DisplayName(number), nameSize, Style::kTextDark);
     name.rect.StretchWidth(1, -6, 80, 8, 8);
     const int index = number - 1;
@@ -58,7 +57,7 @@ ui::Button& SideTile(engine::Node& screen, int slot, const char* name, const cha
     return tile.Require<ui::Button>();
 }
 
-} // namespace
+}  // namespace
 
 void LevelScreenLayout::Build(engine::Node& screen)
 {
@@ -91,6 +90,8 @@ void LevelScreenLayout::Build(engine::Node& screen)
 
     SideTile(screen, 0, "Shop", "ui/shop.png", "Shop").AddListener([&level] { level.OnClick_Shop(); });
     SideTile(screen, 1, "Scratch", "ui/scratch_card.png", "Scratch").AddListener([&level] { level.OnClick_Scratch(); });
-    SideTile(screen, 2, "Chest", "ui/chest_golden_closed.png", "Chests").AddListener([&level] { level.OnClick_Chest(); });
+    SideTile(screen, 2, "Chest", "ui/chest_golden_closed.png", "Chests").AddListener([&level] {
+        level.OnClick_Chest();
+    });
     SideTile(screen, 3, "Achieve", "ui/achievements.png", "Medals").AddListener([&level] { level.OnClick_Achieve(); });
 }

@@ -17,7 +17,7 @@ void NoConnection(engine::Node& screen)
     indicator.Hide();
 }
 
-} // namespace
+}  // namespace
 
 void LoadingScreenLayout::Build(engine::Node& screen)
 {

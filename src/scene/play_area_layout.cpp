@@ -49,8 +49,7 @@ void AnswerButtons(engine::Node& style, AnswerQuiz& quiz, float top)
     ui::Text* texts[4] = {};
     for (int i = 0; i < 4; ++i) {
         engine::Node& button = Style::Button(answers, "Answer" + std::to_string(i + 1), "", ButtonKind::AnswerNeutral);
-        button.rect.Place({0.5f, 0}, {0, i * (kAnswerHeight + kAnswerGap)},
-                          {kAnswerWidth, kAnswerHeight});
+        button.rect.Place({0.5f, 0}, {0, i * (kAnswerHeight + kAnswerGap)}, {kAnswerWidth, kAnswerHeight});
         button.At("Label").rect.Stretch(60, 8, 130, 8);
         // The mark sits on a white disc so a red cross still stands out on the red face.
         engine::Node& mark = Style::Panel(button, "Mark");
@@ -82,8 +81,8 @@ engine::Node& PictureCard(engine::Node& style, float top, float size, ui::RawIma
     engine::Node& sign = card.AddChild("Loading");
     sign.rect.Stretch();
     Style::Picture(sign, "Icon", "ui/hourglass.png").rect.Place({0.5f, 0.5f}, {0, -40}, {140, 140});
-    Style::Label(sign, "Text", "Loading...", Style::kBodySize, Style::kTextMuted).rect.Place({0.5f, 0.5f}, {0, 90},
-                                                                                                {500, 70});
+    Style::Label(sign, "Text", "Loading...", Style::kBodySize, Style::kTextMuted)
+        .rect.Place({0.5f, 0.5f}, {0, 90}, {500, 70});
     loading = &sign;
     return card;
 }
@@ -245,7 +244,7 @@ void SufficientPopUp(engine::Node& screen, PlayArea& play)
     play.sufficientPopUp = &popUp;
 }
 
-} // namespace
+}  // namespace
 
 void PlayAreaLayout::Build(engine::Node& screen)
 {

@@ -48,9 +48,11 @@ void CoinRow(engine::Node& panel, int k)
     money.rect.Stretch(30, 20, 420, 20);
     Style::Picture(money, "Icon", "ui/money_bag.png").rect.Place({0, 0.5f}, {0, 0}, {150, 150});
     RowLabel(money, "Symbol", Style::kHeadingSize, Style::kTextDark, ui::Align::End)
-        .node().rect.Place({0, 0.5f}, {160, 0}, {70, 120});
+        .node()
+        .rect.Place({0, 0.5f}, {160, 0}, {70, 120});
     RowLabel(money, "Amount", Style::kTitleSize, Style::kTextDark, ui::Align::Start)
-        .node().rect.Place({0, 0.5f}, {235, 0}, {260, 130});
+        .node()
+        .rect.Place({0, 0.5f}, {235, 0}, {260, 130});
 
     engine::Node& convert = row.AddChild("Convert");
     convert.rect.Place({1, 0.5f}, {-30, 0}, {380, 150});
@@ -61,7 +63,8 @@ void CoinRow(engine::Node& panel, int k)
     convert.Add<ui::Button>();
     Style::Picture(convert, "Coin", "ui/coin.png").rect.Place({0, 0.5f}, {24, 0}, {100, 100});
     RowLabel(convert, "Price", Style::kButtonSize, Style::kTextDark, ui::Align::Center)
-        .node().rect.Stretch(130, 10, 20, 10);
+        .node()
+        .rect.Stretch(130, 10, 20, 10);
 }
 
 // Gift card picture, the redeem button, the card's value beside the picture.
@@ -71,7 +74,8 @@ void GiftRow(engine::Node& panel, int k)
     Style::Picture(row, "Gift", kGiftPicture).rect.Place({0, 0.5f}, {30, 0}, {180, 180});
     Style::Button(row, "Redeem", "Redeem", ButtonKind::Primary).rect.Place({1, 0.5f}, {-30, 0}, {340, 150});
     RowLabel(row, "Value", Style::kHeadingSize, Style::kTextDark, ui::Align::Start)
-        .node().rect.Place({0, 0.5f}, {240, 0}, {360, 120});
+        .node()
+        .rect.Place({0, 0.5f}, {240, 0}, {360, 120});
 }
 
 engine::Node& RowPanel(engine::Node& content, const char* name, void (*row)(engine::Node&, int))
@@ -200,7 +204,7 @@ void WaitScreen(engine::Node& screen, RedeemScreen& redeem)
     redeem.waitScreen = &wait;
 }
 
-} // namespace
+}  // namespace
 
 void RedeemScreenLayout::Build(engine::Node& screen)
 {

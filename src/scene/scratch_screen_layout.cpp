@@ -35,7 +35,7 @@ constexpr float kBrushRadius = 70;
 constexpr engine::Color kFoil = engine::Color::Hex(0xB9B4CC);
 constexpr engine::Color kFoilSheen = engine::Color::Hex(0xE4E1EE);
 
-const char* const kBonusSprites[] = {"ui/cross.png", "ui/hint_256.png", "ui/life_256.png",
+const char* const kBonusSprites[] = {"ui/cross.png",    "ui/hint_256.png", "ui/life_256.png",
                                      "ui/bomb_256.png", "ui/pass_256.png", "ui/coin_256.png"};
 const char* const kBoxNames[] = {"Hint", "Life", "Bomb", "Pass", "Coin"};
 
@@ -116,7 +116,8 @@ PixelPicture FoilPicture()
     PixelPicture picture(ColorFillManage::Width, ColorFillManage::Height, Style::kPanel);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const engine::Vec2 onCard{(x + 0.5f) * kCard.width / picture.width, (y + 0.5f) * kCard.height / picture.height};
+            const engine::Vec2 onCard{(x + 0.5f) * kCard.width / picture.width,
+                                      (y + 0.5f) * kCard.height / picture.height};
             for (const engine::Rect& foil : {kUpperFoil, kDownFoil}) {
                 if (!foil.Contains(onCard)) continue;
                 const int column = static_cast<int>((onCard.x - foil.x) / kFoilCell);
@@ -221,7 +222,7 @@ void PopUp(engine::Node& screen, Scratch& scratch)
     scratch.scratchPopUp->Hide();
 }
 
-} // namespace
+}  // namespace
 
 void ScratchScreenLayout::Build(engine::Node& screen)
 {

@@ -37,7 +37,7 @@ void SharePicture(engine::Node& screen, Setting& setting)
     picture.Hide();
 }
 
-} // namespace
+}  // namespace
 
 void SettingScreenLayout::Build(engine::Node& screen)
 {
@@ -50,7 +50,8 @@ void SettingScreenLayout::Build(engine::Node& screen)
     engine::Node& card = Style::Panel(content, "Card");
     card.rect.Place({0.5f, 0.5f}, {0, 0}, {860, 1110});
 
-    Style::Label(card, "Title", "Settings", Style::kHeadingSize, Style::kTextDark).rect.StretchWidth(0, 50, 110, 160, 160);
+    Style::Label(card, "Title", "Settings", Style::kHeadingSize, Style::kTextDark)
+        .rect.StretchWidth(0, 50, 110, 160, 160);
     ui::Button& close = LayoutParts::CloseKey(card, 24);
     close.AddListener([&setting] { setting.OnClick_Close(); });
     screen.Add<BackControl>(close.node());

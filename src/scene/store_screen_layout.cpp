@@ -36,7 +36,7 @@ void Offer(engine::Node& card, const char* name, float y, const char* icon, cons
     });
 }
 
-} // namespace
+}  // namespace
 
 void StoreScreenLayout::Build(engine::Node& screen)
 {
@@ -53,8 +53,7 @@ void StoreScreenLayout::Build(engine::Node& screen)
     screen.Add<BackControl>(close.node());
 
     Offer(card, "Redeem", 200, "ui/money_bag_256.png", "Gift cards",
-          "Turn coins into money, and money into a gift card.",
-          [] { RedeemScreen::Open(); });
-    Offer(card, "Chests", 560, "ui/chest_golden_closed.png", "Treasure chests", "Bombs, hints, passes, lives and coins.",
-          [] { UIManager::Instance->ChestScreen->Show(); });
+          "Turn coins into money, and money into a gift card.", [] { RedeemScreen::Open(); });
+    Offer(card, "Chests", 560, "ui/chest_golden_closed.png", "Treasure chests",
+          "Bombs, hints, passes, lives and coins.", [] { UIManager::Instance->ChestScreen->Show(); });
 }

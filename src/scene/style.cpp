@@ -21,7 +21,7 @@ const char* BackdropPicture(Backdrop backdrop)
     return "ui/backgrounds/menu.png";
 }
 
-} // namespace
+}  // namespace
 
 Style::Look Style::LookOf(ButtonKind kind)
 {

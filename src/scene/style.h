@@ -10,7 +10,7 @@ class Button;
 class Image;
 class InputField;
 class Text;
-}
+}  // namespace ui
 
 // The kinds of button every screen draws from.
 enum class ButtonKind {
@@ -91,8 +91,7 @@ public:
     // A rounded input box with a "Text" child that shows the typed text or the placeholder.
     static engine::Node& InputBox(engine::Node& parent, const std::string& name, const std::string& placeholder);
     // A rounded bar with a "Fill" child filled horizontally to `amount` (its image's fillAmount).
-    static engine::Node& ProgressBar(engine::Node& parent, const std::string& name, float amount,
-                                     Color fill = kRight);
+    static engine::Node& ProgressBar(engine::Node& parent, const std::string& name, float amount, Color fill = kRight);
     // A white pill with an icon and a bold number: the coin, life and lifeline counters.
     static engine::Node& Counter(engine::Node& parent, const std::string& name, const std::string& icon,
                                  const std::string& value);

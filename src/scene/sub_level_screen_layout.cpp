@@ -93,11 +93,12 @@ PagedList& List(engine::Node& screen)
     pages.rowHeight = kRowHeight;
     pages.spacing = 16;
     pages.rowsPerPage = 8;
-    LayoutParts::PageKeys(screen, pages, [&pages] { pages.Turn(-1); }, [&pages] { pages.Turn(1); });
+    LayoutParts::PageKeys(
+        screen, pages, [&pages] { pages.Turn(-1); }, [&pages] { pages.Turn(1); });
     return pages;
 }
 
-} // namespace
+}  // namespace
 
 void SubLevelScreenLayout::Build(engine::Node& screen)
 {

@@ -27,7 +27,7 @@ engine::Node& Pill(engine::Node& bar, const char* name, const char* icon, float 
     return pill;
 }
 
-} // namespace
+}  // namespace
 
 WalletBar WalletBar::Build(engine::Node& screen, float left, float right)
 {

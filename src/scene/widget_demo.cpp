@@ -33,7 +33,7 @@ std::shared_ptr<ui::Texture> LoadPng(const std::string& path)
     return ui::Texture::FromPng(std::move(bytes), error);
 }
 
-} // namespace
+}  // namespace
 
 void WidgetDemo::Build(engine::Node& root, const std::string& assetsDir, services::Toast* toast)
 {
@@ -157,8 +157,7 @@ void WidgetDemo::Pictures(engine::Node& root, const std::string& assetsDir)
     grid.cellSpacing = {16, 16};
     grid.columns = 3;
     for (int number : {3, 4, 5, 9, 12, 14}) {
-        Style::Picture(tiles, "Tile" + std::to_string(number),
-                       "ui/SubLevelScreen/" + std::to_string(number) + ".png");
+        Style::Picture(tiles, "Tile" + std::to_string(number), "ui/SubLevelScreen/" + std::to_string(number) + ".png");
     }
 
     engine::Node& raw = root.AddChild("Downloaded");

@@ -32,8 +32,8 @@ void SubLevelPanel::CreateSubLevel(int level, int complete)
     const CategoryEntity* entry = Database::CategoryOf(category + 1);
     logo->sprite = entry == nullptr ? "" : entry->tile;
     title->text = "Level " + std::to_string(order + 1);
-    completeText->text = LevelScreen::DisplayName(category + 1) + " : " + std::to_string(complete) + "/" +
-                         std::to_string(level);
+    completeText->text =
+        LevelScreen::DisplayName(category + 1) + " : " + std::to_string(complete) + "/" + std::to_string(level);
     accuracyText->text = "Accuracy : " + std::to_string(Accuracy(level, complete)) + "%";
     if (DatabaseEntity::Get_TimerValue(category, order) >= 1) {
         Lock->Hide();

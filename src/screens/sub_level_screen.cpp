@@ -23,7 +23,7 @@ void Bind(engine::Node& button, std::function<void()> handler)
     control.AddListener(std::move(handler));
 }
 
-} // namespace
+}  // namespace
 
 void SubLevelScreen::Awake()
 {

@@ -23,7 +23,7 @@ std::vector<std::string> ImgNames(const std::vector<Entity>& list)
 
 void Run(engine::Task task) { engine::Scene::Current().RunTask(std::move(task)); }
 
-} // namespace
+}  // namespace
 
 void Director::Awake()
 {

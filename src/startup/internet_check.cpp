@@ -20,7 +20,8 @@ engine::Node* InternetCheck::LiftAboveScreens(engine::Node* indicator)
 
 void InternetCheck::Awake()
 {
-    if (!internetImg) internetImg = LiftAboveScreens(engine::Scene::Current().Root().Find("LoadingScreen/NoConnection"));
+    if (!internetImg)
+        internetImg = LiftAboveScreens(engine::Scene::Current().Root().Find("LoadingScreen/NoConnection"));
     engine::Scene::Current().AddTeardown([] { isInternet = false; });
 }
 

@@ -46,8 +46,8 @@ TEST(GameAppTest, ABrokenCategoryTableIsAClearErrorAtStart)
     const fs::path shipped = PlayerData::SourceAssetsDir();
     const fs::path assets = fs::temp_directory_path() / ("trivexa_broken_table_" + std::to_string(::getpid()));
     fs::create_directories(assets);
-    for (const char* file : {PlayerData::DefaultRecordFile, PlayerData::RedeemSettingsFile, PlayerData::QuestionBankFile,
-                             PlayerData::CreditsFile}) {
+    for (const char* file : {PlayerData::DefaultRecordFile, PlayerData::RedeemSettingsFile,
+                             PlayerData::QuestionBankFile, PlayerData::CreditsFile}) {
         fs::copy_file(shipped / file, assets / file);
     }
     const std::pair<const char*, const char*> cases[] = {
@@ -77,4 +77,4 @@ TEST(GameAppTest, BadUsageEndsWithTwo)
     EXPECT_NE(printed.find("--log-level"), std::string::npos) << printed;
 }
 
-} // namespace
+}  // namespace

@@ -152,9 +152,11 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneNamesItsLine)
         {{"wait-file /nonexistent/ready 0.05"}, "script line 1 (wait-file /nonexistent/ready 0.05): no file"},
         {{"type Field x"}, "script line 1 (type Field x): Field cannot take input"},
         {{"screenshot shot.png"}, "script line 1 (screenshot shot.png): nothing is drawn here"},
-        {{"tap-text Letters B"}, "script line 1 (tap-text Letters B): no shown, enabled button below Letters shows 'B'"},
-        {{"expect-text Letters/First/Label B"}, "script line 1 (expect-text Letters/First/Label B): "
-                                                 "Letters/First/Label shows 'A', not 'B'"},
+        {{"tap-text Letters B"},
+         "script line 1 (tap-text Letters B): no shown, enabled button below Letters shows 'B'"},
+        {{"expect-text Letters/First/Label B"},
+         "script line 1 (expect-text Letters/First/Label B): "
+         "Letters/First/Label shows 'A', not 'B'"},
         {{"expect-shown Field"}, "script line 1 (expect-shown Field): Field is not shown"},
         {{"drag Letters 0 0 1.5 0 1"}, "script line 1 (drag Letters 0 0 1.5 0 1): expected four fractions from 0 to 1"},
         {{"drag Letters 0 0 1 1 soon"}, "script line 1 (drag Letters 0 0 1 1 soon): expected a number of seconds"},
@@ -188,4 +190,4 @@ TEST(ScriptSteps, TheReadmeListsEveryStepAsTheRunnerTakesIt)
     EXPECT_EQ(listed, app::ScriptRunner::StepUsages());
 }
 
-} // namespace
+}  // namespace

@@ -54,9 +54,9 @@ protected:
 TEST_F(TextFitTest, EveryScreensLabelsFit)
 {
     UIManager& ui = *UIManager::Instance;
-    for (engine::Node* screen : {ui.MainScreen, ui.LevelScreen, ui.SubLevelScreen, ui.ScratchScreen,
-                                 ui.StoreScreen, ui.ChestScreen, ui.AchiveScreen, ui.SettingScreen,
-                                 ui.CompleteScreeen, ui.EnergyScreeen, ui.RedeemScreen}) {
+    for (engine::Node* screen :
+         {ui.MainScreen, ui.LevelScreen, ui.SubLevelScreen, ui.ScratchScreen, ui.StoreScreen, ui.ChestScreen,
+          ui.AchiveScreen, ui.SettingScreen, ui.CompleteScreeen, ui.EnergyScreeen, ui.RedeemScreen}) {
         SCOPED_TRACE(screen->Name());
         screen->Show();
         ExpectFits(*screen);
@@ -111,4 +111,4 @@ TEST_F(TextFitTest, PrizeLinesFitTheirPopUps)
     ExpectFits(chest);
 }
 
-} // namespace
+}  // namespace

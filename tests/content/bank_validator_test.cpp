@@ -22,10 +22,10 @@ using ::testing::IsEmpty;
 // one copy of a drawing under another name.
 class PictureTree {
 public:
-    PictureTree()
-        : root(fs::temp_directory_path() / ("trivexa_bank_" + std::to_string(::getpid())))
+    PictureTree() : root(fs::temp_directory_path() / ("trivexa_bank_" + std::to_string(::getpid())))
     {
-        for (const char* picture : {"Flag/india", "Flag/japan", "Acitivity/swimming", "Acitivity/goggles", "Acitivity/pool"})
+        for (const char* picture :
+             {"Flag/india", "Flag/japan", "Acitivity/swimming", "Acitivity/goggles", "Acitivity/pool"})
             Write(picture, std::string("png of ") + picture);
         Write("Acitivity/swimming_copy", "png of Acitivity/swimming");
     }
@@ -50,8 +50,8 @@ Question SmallBank()
     };
     bank.spellingLists["ActivityQuestion"] = {{1, "SWIMMING", "swimming"}};
     bank.spellingLists["PicsAndWorldQuestion"] = {{1, "GOGGLES", "goggles"}};
-    bank.textLists["ScienceQuestion"] = {{1, "Oxygen", "Helium", "Neon", "Argon", "Helium",
-                             "Which gas makes a balloon float?"}};
+    bank.textLists["ScienceQuestion"] = {
+        {1, "Oxygen", "Helium", "Neon", "Argon", "Helium", "Which gas makes a balloon float?"}};
     return bank;
 }
 
@@ -74,18 +74,17 @@ TEST_P(BankValidatorFault, IsReportedWithItsPlace)
     PictureTree pictures;
     Question bank = SmallBank();
     GetParam().make(bank);
-    EXPECT_THAT(BankValidator(ShippedCategories(), pictures.root).Check(bank), ElementsAre(HasSubstr(GetParam().reported)));
+    EXPECT_THAT(BankValidator(ShippedCategories(), pictures.root).Check(bank),
+                ElementsAre(HasSubstr(GetParam().reported)));
 }
 
 TEST(BankValidator, FoldsCaseAccentsAndOuterSpacesOnly)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"Pelé", "pele"},       {" Röntgen ", "rontgen"}, {"MBAPPÉ", "mbappe"},
-        {"Łódź", "lodz"},       {"Ça Va", "ca va"},       {"3 × 4", "3 × 4"},
-        {"São Tomé", "sao tome"}, {"   ", ""},
+        {"Pelé", "pele"},   {" Röntgen ", "rontgen"}, {"MBAPPÉ", "mbappe"},     {"Łódź", "lodz"},
+        {"Ça Va", "ca va"}, {"3 × 4", "3 × 4"},       {"São Tomé", "sao tome"}, {"   ", ""},
     };
-    for (const auto& [text, folded] : cases)
-        EXPECT_EQ(BankValidator::Folded(text), folded) << text;
+    for (const auto& [text, folded] : cases) EXPECT_EQ(BankValidator::Folded(text), folded) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
               },
               "ScienceQuestion 1: Answer1 and Answer3 are both \"Néon\""},
         Fault{"QuestionGivingItsAnswerAway",
-              [](Question& b) { b.textLists["ScienceQuestion"][0].Question = "Which gas makes a balloon float: helium?"; },
+              [](Question& b) {
+                  b.textLists["ScienceQuestion"][0].Question = "Which gas makes a balloon float: helium?";
+              },
               "ScienceQuestion 1: the question gives its answer \"Helium\" away"},
         Fault{"EmptyAnswer", [](Question& b) { b.textLists["ScienceQuestion"][0].Answer3 = ""; },
               "ScienceQuestion 1: Answer3 is empty"},
@@ -130,17 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"PictureNameLeavingItsFolder",
               [](Question& b) { b.pictureLists["FlagQuestion"][0].IMGName = "../Acitivity/swimming"; },
               "FlagQuestion 1: IMGName \"../Acitivity/swimming\" is not a lower-case picture name"},
-        Fault{"RepeatedPicture", [](Question& b) { b.pictureLists["FlagQuestion"][1] = b.pictureLists["FlagQuestion"][0]; b.pictureLists["FlagQuestion"][1].No = 2; },
+        Fault{"RepeatedPicture",
+              [](Question& b) {
+                  b.pictureLists["FlagQuestion"][1] = b.pictureLists["FlagQuestion"][0];
+                  b.pictureLists["FlagQuestion"][1].No = 2;
+              },
               "FlagQuestion 2: repeats the picture Flag/india.png of FlagQuestion 1"},
         // Pics and World shares Activity's folder, but none of its pictures.
-        Fault{"PictureOfAnotherList", [](Question& b) { b.spellingLists["PicsAndWorldQuestion"][0].IMGName = "swimming"; },
+        Fault{"PictureOfAnotherList",
+              [](Question& b) { b.spellingLists["PicsAndWorldQuestion"][0].IMGName = "swimming"; },
               "PicsAndWorldQuestion 1: repeats the picture Acitivity/swimming.png of ActivityQuestion 1"},
         Fault{"SameDrawingUnderAnotherName",
               [](Question& b) { b.spellingLists["PicsAndWorldQuestion"][0].IMGName = "swimming_copy"; },
               "PicsAndWorldQuestion 1: picture Acitivity/swimming_copy.png is the same drawing as "
               "Acitivity/swimming.png of ActivityQuestion 1"},
         Fault{"RepeatedWord",
-              [](Question& b) { b.spellingLists["ActivityQuestion"].push_back({2, "SWIMMING", "pool"}); },
+              [](Question& b) {
+                  b.spellingLists["ActivityQuestion"].push_back({2, "SWIMMING", "pool"});
+              },
               "ActivityQuestion 2: repeats \"SWIMMING\""},
         Fault{"RepeatedQuestionText",
               [](Question& b) {
@@ -152,4 +160,4 @@ INSTANTIATE_TEST_SUITE_P(
               "FlagQuestion 2: No is 5"}),
     [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
 
-} // namespace
+}  // namespace

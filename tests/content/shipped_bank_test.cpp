@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../data/shipped_categories.h"
 #include "data/bank_validator.h"
 #include "data/question.h"
-#include "../data/shipped_categories.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ Question ShippedBank()
 {
     Question bank;
     std::string error;
-    EXPECT_TRUE(Question::Load(TRIVEXA_SOURCE_DIR "/assets/question_bank.json", ShippedCategories(), bank, error)) << error;
+    EXPECT_TRUE(Question::Load(TRIVEXA_SOURCE_DIR "/assets/question_bank.json", ShippedCategories(), bank, error))
+        << error;
     return bank;
 }
 
@@ -48,8 +49,7 @@ TEST(ShippedBank, EveryCategoryHasEnoughQuestions)
         {"Food", bank.pictureLists["FoodQuestion"].size(), 100},
         {"Plant", bank.pictureLists["PlantQuestion"].size(), 60},
     };
-    for (const Size& size : sizes)
-        EXPECT_GE(size.questions, size.least) << size.category;
+    for (const Size& size : sizes) EXPECT_GE(size.questions, size.least) << size.category;
 }
 
 // Pics and World's pictures lie in Activity's folder but are its own: the game fetches them
@@ -58,10 +58,9 @@ TEST(ShippedBank, PicsAndWorldHasPicturesOfItsOwn)
 {
     Question bank = ShippedBank();
     std::set<std::string> activity;
-    for (const auto& q : bank.spellingLists["ActivityQuestion"])
-        activity.insert(q.IMGName);
+    for (const auto& q : bank.spellingLists["ActivityQuestion"]) activity.insert(q.IMGName);
     for (const auto& q : bank.spellingLists["PicsAndWorldQuestion"])
         EXPECT_EQ(activity.count(q.IMGName), 0u) << q.Answer << " shows Activity's picture " << q.IMGName;
 }
 
-} // namespace
+}  // namespace

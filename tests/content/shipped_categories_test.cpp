@@ -80,8 +80,8 @@ TEST_F(ShippedTable, AndTheBankAndTheDefaultRecordHoldTheSameCategories)
     EXPECT_EQ(record.TotleCategory, table.Count());
     EXPECT_EQ(record.NoOfSubLevel.size(), static_cast<std::size_t>(table.Count()));
     ASSERT_TRUE(record.achiveValue.has_value());
-    for (const auto* medals : {&record.achiveValue->bronzeAchive, &record.achiveValue->silverAchive,
-                               &record.achiveValue->goldAchive}) {
+    for (const auto* medals :
+         {&record.achiveValue->bronzeAchive, &record.achiveValue->silverAchive, &record.achiveValue->goldAchive}) {
         EXPECT_EQ(medals->size(), static_cast<std::size_t>(table.Count()));
     }
 }
@@ -93,8 +93,10 @@ TEST_F(ShippedTable, AndEveryPictureOfTheirQuestionsIsInTheirFolder)
         if (category.style == QuizStyle::Text) continue;
         const fs::path folder = kPictures / category.folder;
         ASSERT_TRUE(fs::is_directory(folder)) << category.folder;
-        for (const auto& q : bank.Pictures(category.bank)) EXPECT_TRUE(fs::is_regular_file(folder / (q.IMGName + ".png"))) << q.IMGName;
-        for (const auto& q : bank.Spellings(category.bank)) EXPECT_TRUE(fs::is_regular_file(folder / (q.IMGName + ".png"))) << q.IMGName;
+        for (const auto& q : bank.Pictures(category.bank))
+            EXPECT_TRUE(fs::is_regular_file(folder / (q.IMGName + ".png"))) << q.IMGName;
+        for (const auto& q : bank.Spellings(category.bank))
+            EXPECT_TRUE(fs::is_regular_file(folder / (q.IMGName + ".png"))) << q.IMGName;
     }
 }
 
@@ -114,4 +116,4 @@ TEST_F(ShippedTable, AndEachHasItsTileArtAndItsQuestionsFile)
     }
 }
 
-} // namespace
+}  // namespace

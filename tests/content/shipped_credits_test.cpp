@@ -7,10 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../data/shipped_categories.h"
 #include "data/credits.h"
 #include "data/player_data.h"
 #include "data/question.h"
-#include "../data/shipped_categories.h"
 #include "data/text_file.h"
 
 namespace {
@@ -62,7 +62,7 @@ std::map<std::string, std::string> PicturePackages()
     std::map<std::string, std::string> packages;
     std::istringstream lines(text);
     std::string line;
-    std::getline(lines, line); // the heading
+    std::getline(lines, line);  // the heading
     while (std::getline(lines, line)) {
         std::istringstream cells(line);
         std::string picture, art, package, licence;
@@ -81,7 +81,9 @@ TEST(ShippedCredits, EveryPictureOfTheBankHasItsSourceAndACreditedPackage)
     Question bank;
     std::vector<CreditEntry> credits;
     std::string error;
-    ASSERT_TRUE(Question::Load(PlayerData::SourceAssetsDir() / PlayerData::QuestionBankFile, ShippedCategories(), bank, error)) << error;
+    ASSERT_TRUE(
+        Question::Load(PlayerData::SourceAssetsDir() / PlayerData::QuestionBankFile, ShippedCategories(), bank, error))
+        << error;
     ASSERT_TRUE(Credits::Load(PlayerData::SourceAssetsDir() / PlayerData::CreditsFile, credits, error)) << error;
     std::set<std::string> credited;
     for (const CreditEntry& credit : credits) credited.insert(credit.Package);
@@ -98,4 +100,4 @@ TEST(ShippedCredits, EveryPictureOfTheBankHasItsSourceAndACreditedPackage)
     }
 }
 
-} // namespace
+}  // namespace

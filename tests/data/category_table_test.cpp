@@ -16,7 +16,8 @@ const char* kTable = R"({"categories": [
     {"number": 2, "name": "Science", "bank": "ScienceQuestion", "style": "text", "tile": "ui/SubLevelScreen/2.png"}
 ]})";
 
-TEST(CategoryTable, ReadsEveryFieldAndFindsCategoriesByNumber) {
+TEST(CategoryTable, ReadsEveryFieldAndFindsCategoriesByNumber)
+{
     CategoryTable table;
     std::string error;
     ASSERT_TRUE(CategoryTable::Read(kTable, table, error)) << error;
@@ -52,7 +53,8 @@ struct Refusal {
     const char* reason;
 };
 
-TEST(CategoryTable, RefusesATableTheGameCannotPlayFromAndKeepsTheOldOne) {
+TEST(CategoryTable, RefusesATableTheGameCannotPlayFromAndKeepsTheOldOne)
+{
     const Refusal refusals[] = {
         {R"({"categories": [)", "category table refused"},
         {R"({"categories": {}})", "categories"},
@@ -100,11 +102,12 @@ TEST(CategoryTable, RefusesATableTheGameCannotPlayFromAndKeepsTheOldOne) {
     }
 }
 
-TEST(CategoryTable, MissingFileIsAClearError) {
+TEST(CategoryTable, MissingFileIsAClearError)
+{
     CategoryTable table;
     std::string error;
     EXPECT_FALSE(CategoryTable::Load("/nonexistent/categories.json", table, error));
     EXPECT_NE(error.find("/nonexistent/categories.json"), std::string::npos) << error;
 }
 
-} // namespace
+}  // namespace

@@ -42,4 +42,4 @@ TEST(CreditsTest, RefusesAFileTheScreenCouldNotShowAndKeepsWhatItHad)
     }
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,8 @@ namespace {
 
 using PlayerStore = StoreFixture;
 
-TEST_F(PlayerStore, FirstStoreCreatedWinsUntilItGoesOrIsCleared) {
+TEST_F(PlayerStore, FirstStoreCreatedWinsUntilItGoesOrIsCleared)
+{
     DatabaseEntity& first = MakeStore();
     DBEntity other;
     other.Coin = 999;
@@ -30,7 +31,8 @@ TEST_F(PlayerStore, FirstStoreCreatedWinsUntilItGoesOrIsCleared) {
     EXPECT_THROW(DatabaseEntity::coin(), std::logic_error);
 }
 
-TEST_F(PlayerStore, PropertiesReadAndWriteTheirFieldsWithoutChecks) {
+TEST_F(PlayerStore, PropertiesReadAndWriteTheirFieldsWithoutChecks)
+{
     RedeemEntity redeem;
     redeem.IsIndian = true;
     MakeStore(FreshRecord(), redeem);
@@ -61,7 +63,8 @@ TEST_F(PlayerStore, PropertiesReadAndWriteTheirFieldsWithoutChecks) {
     EXPECT_EQ(DatabaseEntity::levelQuestion(2), 10);
 }
 
-TEST_F(PlayerStore, InitOnAnEmptyRecordBuildsEveryCategoryFromItsQuestionCount) {
+TEST_F(PlayerStore, InitOnAnEmptyRecordBuildsEveryCategoryFromItsQuestionCount)
+{
     SetQuestions(QuestionName::Food, 40);
     SetQuestions(QuestionName::Science, 6);
     MakeStore();
@@ -80,7 +83,8 @@ TEST_F(PlayerStore, InitOnAnEmptyRecordBuildsEveryCategoryFromItsQuestionCount) 
     EXPECT_EQ(store->dB.NoOfSubLevel[Index(QuestionName::Logo)].NoOfLevel, (std::vector<int>{5}));
 }
 
-TEST_F(PlayerStore, InitOnACompleteRecordOnlyWritesTheLogLine) {
+TEST_F(PlayerStore, InitOnACompleteRecordOnlyWritesTheLogLine)
+{
     SetQuestions(QuestionName::Food, 40);
     MakeStore();
     DatabaseEntity::Init();
@@ -91,7 +95,8 @@ TEST_F(PlayerStore, InitOnACompleteRecordOnlyWritesTheLogLine) {
     EXPECT_EQ(engine::Log::Lines(), (std::deque<std::string>{"ADV : 15"}));
 }
 
-TEST_F(PlayerStore, InitAfterTheBankGrewAppendsLevelsAndKeepsEarlierProgress) {
+TEST_F(PlayerStore, InitAfterTheBankGrewAppendsLevelsAndKeepsEarlierProgress)
+{
     SetQuestions(QuestionName::Food, 13);
     MakeStore();
     DatabaseEntity::Init();
@@ -114,7 +119,8 @@ TEST_F(PlayerStore, InitAfterTheBankGrewAppendsLevelsAndKeepsEarlierProgress) {
 }
 
 // A record saved before the table's last category was added: it joins with levels and no medals.
-TEST_F(PlayerStore, InitCountsInACategoryTheRecordWasSavedWithout) {
+TEST_F(PlayerStore, InitCountsInACategoryTheRecordWasSavedWithout)
+{
     SetQuestions(QuestionName::Activity, 20);
     DBEntity saved = FreshRecord();
     saved.TotleCategory = 14;
@@ -130,7 +136,8 @@ TEST_F(PlayerStore, InitCountsInACategoryTheRecordWasSavedWithout) {
     DatabaseEntity::Set_AchivementUpdate();  // every category now has its medal counts
 }
 
-TEST_F(PlayerStore, InitThatCannotSizeTheLevelsChangesNothing) {
+TEST_F(PlayerStore, InitThatCannotSizeTheLevelsChangesNothing)
+{
     struct Case {
         const char* name;
         std::function<void(DBEntity&)> breakRecord;
@@ -138,7 +145,10 @@ TEST_F(PlayerStore, InitThatCannotSizeTheLevelsChangesNothing) {
     const Case cases[] = {
         {"no level sizes", [](DBEntity& r) { r.LevelQuestion.reset(); }},
         {"empty level sizes", [](DBEntity& r) { r.LevelQuestion = std::vector<int>{}; }},
-        {"zero last size", [](DBEntity& r) { r.LevelQuestion = std::vector<int>{5, 0}; }},
+        {"zero last size",
+         [](DBEntity& r) {
+             r.LevelQuestion = std::vector<int>{5, 0};
+         }},
         {"absurd category count", [](DBEntity& r) { r.TotleCategory = 2000000000; }},
     };
     SetQuestions(QuestionName::Sports, 11);
@@ -152,12 +162,13 @@ TEST_F(PlayerStore, InitThatCannotSizeTheLevelsChangesNothing) {
     }
 }
 
-TEST_F(PlayerStore, ReplacingTheRecordRunsInitAndKeepsARecordInitCannotExtend) {
+TEST_F(PlayerStore, ReplacingTheRecordRunsInitAndKeepsARecordInitCannotExtend)
+{
     SetQuestions(QuestionName::Food, 40);
     MakeStore();
     DBEntity loaded = FreshRecord();
     loaded.Coin = 77;
-    loaded.TimeValue = 60; // stored before the shipped cool-down changed: the player keeps it
+    loaded.TimeValue = 60;  // stored before the shipped cool-down changed: the player keeps it
     DatabaseEntity::ReplaceRecord(loaded);
     EXPECT_EQ(DatabaseEntity::coin(), 77);
     EXPECT_EQ(DatabaseEntity::Count_NoOfLevel(Index(QuestionName::Food)), 5);
@@ -173,7 +184,8 @@ TEST_F(PlayerStore, ReplacingTheRecordRunsInitAndKeepsARecordInitCannotExtend) {
     EXPECT_TRUE(engine::Log::ErrorContains("Loaded record kept without new levels"));
 }
 
-TEST_F(PlayerStore, ProgressOperationsReadAndWriteTheAddressedLevel) {
+TEST_F(PlayerStore, ProgressOperationsReadAndWriteTheAddressedLevel)
+{
     SetQuestions(QuestionName::Soccer, 11);
     MakeStore();
     DatabaseEntity::Init();
@@ -192,7 +204,8 @@ TEST_F(PlayerStore, ProgressOperationsReadAndWriteTheAddressedLevel) {
                  std::out_of_range);
 }
 
-TEST_F(PlayerStore, LocksStartAtTheCoolDownAndCountPastZero) {
+TEST_F(PlayerStore, LocksStartAtTheCoolDownAndCountPastZero)
+{
     MakeStore();
     DatabaseEntity::Init();
     DatabaseEntity::Set_TimerValue(3, 0);
@@ -209,7 +222,8 @@ TEST_F(PlayerStore, LocksStartAtTheCoolDownAndCountPastZero) {
     EXPECT_EQ(DatabaseEntity::Get_EnergyAdsTimerValue(), -1);
 }
 
-TEST_F(PlayerStore, EveryFifthOpeningOfAChestKindPaysCoinsAndOnlyItsCounterMoves) {
+TEST_F(PlayerStore, EveryFifthOpeningOfAChestKindPaysCoinsAndOnlyItsCounterMoves)
+{
     MakeStore();
     const int golden = 2;
     std::vector<bool> paidCoins;
@@ -239,11 +253,12 @@ struct MedalCase {
     int bronze, silver, gold;
 };
 
-TEST_F(PlayerStore, MedalsFollowTheRightAnswersOfEachCategory) {
+TEST_F(PlayerStore, MedalsFollowTheRightAnswersOfEachCategory)
+{
     const MedalCase cases[] = {
-        {{10, 20, 30}, 75, 2, 1, 1}, {{10, 20, 30}, 25, 1, 1, 0}, {{10, 20, 30}, 9, 0, 0, 0},
-        {{10, 20, 30}, 0, 0, 0, 0},  {{10, 20, 30}, 60, 1, 1, 1}, {{10, 20, 30}, 59, 1, 1, 0},
-        {{10, 20, 30}, 120, 2, 2, 2}, {{20, 5, 30}, 10, 0, 1, 0}, {{1, 1, 1}, 7, 3, 3, 2},
+        {{10, 20, 30}, 75, 2, 1, 1},  {{10, 20, 30}, 25, 1, 1, 0}, {{10, 20, 30}, 9, 0, 0, 0},
+        {{10, 20, 30}, 0, 0, 0, 0},   {{10, 20, 30}, 60, 1, 1, 1}, {{10, 20, 30}, 59, 1, 1, 0},
+        {{10, 20, 30}, 120, 2, 2, 2}, {{20, 5, 30}, 10, 0, 1, 0},  {{1, 1, 1}, 7, 3, 3, 2},
     };
     for (const MedalCase& c : cases) {
         DBEntity record = FreshRecord();
@@ -252,7 +267,7 @@ TEST_F(PlayerStore, MedalsFollowTheRightAnswersOfEachCategory) {
         DatabaseEntity::Init();
         DatabaseEntity::Set_CompletedSubQuestionValue(6, c.rightAnswers);
         DatabaseEntity::Set_AchivementUpdate();
-        DatabaseEntity::Set_AchivementUpdate(); // working them out twice gives the same counts
+        DatabaseEntity::Set_AchivementUpdate();  // working them out twice gives the same counts
         EXPECT_EQ(DatabaseEntity::Get_BronzeAchiveValue(6), c.bronze) << c.rightAnswers;
         EXPECT_EQ(DatabaseEntity::Get_SilverAchiveValue(6), c.silver) << c.rightAnswers;
         EXPECT_EQ(DatabaseEntity::Get_GoldAchiveValue(6), c.gold) << c.rightAnswers;
@@ -261,7 +276,8 @@ TEST_F(PlayerStore, MedalsFollowTheRightAnswersOfEachCategory) {
     EXPECT_EQ(DatabaseEntity::Get_AchivePercentage(2), 1);
 }
 
-TEST_F(PlayerStore, MedalUpdateThatCannotCoverEveryCategoryChangesNoCount) {
+TEST_F(PlayerStore, MedalUpdateThatCannotCoverEveryCategoryChangesNoCount)
+{
     struct Case {
         const char* name;
         std::function<void(DBEntity&)> breakRecord;
@@ -269,7 +285,10 @@ TEST_F(PlayerStore, MedalUpdateThatCannotCoverEveryCategoryChangesNoCount) {
     const Case cases[] = {
         {"short gold list", [](DBEntity& r) { r.achiveValue->goldAchive.resize(14); }},
         {"one step", [](DBEntity& r) { r.achivePercentage = {10}; }},
-        {"steps adding to zero", [](DBEntity& r) { r.achivePercentage = {0, 0, 0}; }},
+        {"steps adding to zero",
+         [](DBEntity& r) {
+             r.achivePercentage = {0, 0, 0};
+         }},
         {"no medal lists", [](DBEntity& r) { r.achiveValue.reset(); }},
         {"fewer categories than counted", [](DBEntity& r) { r.TotleCategory = 16; }},
     };
@@ -284,7 +303,8 @@ TEST_F(PlayerStore, MedalUpdateThatCannotCoverEveryCategoryChangesNoCount) {
     }
 }
 
-TEST_F(PlayerStore, RedemptionValuesComeFromTheShippedSettings) {
+TEST_F(PlayerStore, RedemptionValuesComeFromTheShippedSettings)
+{
     RedeemEntity redeem;
     redeem.oneRuppesToCoin = 100;
     redeem.oneDollerToCoin = 5000;
@@ -302,7 +322,8 @@ TEST_F(PlayerStore, RedemptionValuesComeFromTheShippedSettings) {
 }
 
 // Each case must throw std::out_of_range and leave the record as it was.
-TEST_F(PlayerStore, IndexesOutsideTheirListsAreOutOfRangeAndChangeNothing) {
+TEST_F(PlayerStore, IndexesOutsideTheirListsAreOutOfRangeAndChangeNothing)
+{
     struct Case {
         const char* name;
         std::function<void()> call;
@@ -345,4 +366,4 @@ TEST_F(PlayerStore, IndexesOutsideTheirListsAreOutOfRangeAndChangeNothing) {
     EXPECT_EQ(DatabaseEntity::levelQuestion(2), 10);
 }
 
-} // namespace
+}  // namespace

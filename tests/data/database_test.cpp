@@ -8,17 +8,33 @@ namespace {
 
 using DatabaseCatalogue = StoreFixture;
 
-TEST_F(DatabaseCatalogue, NamesEveryCategoryAndNoneOutsideOneToFourteen) {
+TEST_F(DatabaseCatalogue, NamesEveryCategoryAndNoneOutsideOneToFourteen)
+{
     const std::pair<int, std::string> names[] = {
-        {1, "Logo"},          {2, "Pics and World"}, {3, "Animals and World"}, {4, "Food"},
-        {5, "Fruit and World"}, {6, "General Knowledge"}, {7, "Indian History"}, {8, "Museum"},
-        {9, "National Flag"}, {10, "Plant"},         {11, "Science"},          {12, "Soccer"},
-        {13, "Sports"},       {14, "World Discovery"}, {15, ""}, {0, ""}, {16, ""}, {-1, ""},
+        {1, "Logo"},
+        {2, "Pics and World"},
+        {3, "Animals and World"},
+        {4, "Food"},
+        {5, "Fruit and World"},
+        {6, "General Knowledge"},
+        {7, "Indian History"},
+        {8, "Museum"},
+        {9, "National Flag"},
+        {10, "Plant"},
+        {11, "Science"},
+        {12, "Soccer"},
+        {13, "Sports"},
+        {14, "World Discovery"},
+        {15, ""},
+        {0, ""},
+        {16, ""},
+        {-1, ""},
     };
     for (const auto& [number, name] : names) EXPECT_EQ(Database::GetName(number), name) << number;
 }
 
-TEST_F(DatabaseCatalogue, CountsTheListOfEachCategoryNumber) {
+TEST_F(DatabaseCatalogue, CountsTheListOfEachCategoryNumber)
+{
     SetQuestions(QuestionName::NationalFlag, 7);
     SetQuestions(QuestionName::PicsAndWorld, 4);
     SetQuestions(QuestionName::Activity, 2);
@@ -31,7 +47,8 @@ TEST_F(DatabaseCatalogue, CountsTheListOfEachCategoryNumber) {
     EXPECT_EQ(Database::GetNoOfQuestion(9), 0);
 }
 
-TEST_F(DatabaseCatalogue, LaysQuestionsOutOverLevelSizesWithTheLastRepeating) {
+TEST_F(DatabaseCatalogue, LaysQuestionsOutOverLevelSizesWithTheLastRepeating)
+{
     MakeStore();
     const std::pair<int, int> cases[] = {
         {0, 0}, {1, 0}, {5, 0}, {6, 1}, {13, 1}, {14, 2}, {23, 2}, {24, 3}, {40, 4}, {43, 4}, {44, 5},
@@ -43,7 +60,8 @@ TEST_F(DatabaseCatalogue, LaysQuestionsOutOverLevelSizesWithTheLastRepeating) {
     EXPECT_EQ(Database::GetNoOfSubLevel(99), 0);
 }
 
-TEST_F(DatabaseCatalogue, LevelSizesThatCannotReachTheTotalAreRefusedInsteadOfLoopingForever) {
+TEST_F(DatabaseCatalogue, LevelSizesThatCannotReachTheTotalAreRefusedInsteadOfLoopingForever)
+{
     MakeStore(FreshRecord({5, 0}));
     SetQuestions(QuestionName::Food, 5);
     EXPECT_EQ(Database::GetNoOfSubLevel(4), 0);
@@ -54,7 +72,8 @@ TEST_F(DatabaseCatalogue, LevelSizesThatCannotReachTheTotalAreRefusedInsteadOfLo
     EXPECT_THROW(Database::GetNoOfSubLevel(4), std::out_of_range);
 }
 
-TEST_F(DatabaseCatalogue, PictureTotalCountsOnlyTheTenDownloadedLists) {
+TEST_F(DatabaseCatalogue, PictureTotalCountsOnlyTheTenDownloadedLists)
+{
     for (int number = 1; number <= 15; ++number) SetQuestions(static_cast<QuestionName>(number), number);
     // Every list but Pics and World (2) and the text lists (6, 11, 12, 13).
     EXPECT_EQ(Database::TotleNoOfQuestion(), 120 - 2 - 6 - 11 - 12 - 13);
@@ -66,4 +85,4 @@ TEST_F(DatabaseCatalogue, PictureTotalCountsOnlyTheTenDownloadedLists) {
     EXPECT_EQ(Database::TotleNoOfQuestion(), before + 5);
 }
 
-} // namespace
+}  // namespace

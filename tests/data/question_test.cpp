@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(QuestionBank, ReadsAllThreeRecordKindsAndTreatsMissingListsAsEmpty) {
+TEST(QuestionBank, ReadsAllThreeRecordKindsAndTreatsMissingListsAsEmpty)
+{
     Question bank;
     std::string error;
     ASSERT_TRUE(Question::Read(
@@ -33,16 +34,17 @@ TEST(QuestionBank, ReadsAllThreeRecordKindsAndTreatsMissingListsAsEmpty) {
 }
 
 // Each field holds a text of its own, so a field read into the wrong member or not at all shows.
-TEST(QuestionBank, ReadsEveryFieldOfEachKindIntoItsOwnMember) {
+TEST(QuestionBank, ReadsEveryFieldOfEachKindIntoItsOwnMember)
+{
     Question bank;
     std::string error;
-    ASSERT_TRUE(Question::Read(
-        R"({"PlantQuestion":[{"No":7,"Answer1":"a1","Answer2":"a2","Answer3":"a3","Answer4":"a4",)"
-        R"("CorrectAns":"a3","IMGName":"rose"}],)"
-        R"("ActivityQuestion":[{"No":8,"Answer":"SWIM","IMGName":"swim"}],)"
-        R"("SportsQuestion":[{"No":9,"Answer1":"b1","Answer2":"b2","Answer3":"b3","Answer4":"b4",)"
-        R"("CorrectAns":"b2","Question":"Which?"}]})",
-        ShippedCategories(), bank, error))
+    ASSERT_TRUE(
+        Question::Read(R"({"PlantQuestion":[{"No":7,"Answer1":"a1","Answer2":"a2","Answer3":"a3","Answer4":"a4",)"
+                       R"("CorrectAns":"a3","IMGName":"rose"}],)"
+                       R"("ActivityQuestion":[{"No":8,"Answer":"SWIM","IMGName":"swim"}],)"
+                       R"("SportsQuestion":[{"No":9,"Answer1":"b1","Answer2":"b2","Answer3":"b3","Answer4":"b4",)"
+                       R"("CorrectAns":"b2","Question":"Which?"}]})",
+                       ShippedCategories(), bank, error))
         << error;
     ASSERT_EQ(bank.pictureLists["PlantQuestion"].size(), 1u);
     const QuestionEntity& picture = bank.pictureLists["PlantQuestion"][0];
@@ -62,7 +64,8 @@ TEST(QuestionBank, ReadsEveryFieldOfEachKindIntoItsOwnMember) {
               (std::vector<std::string>{"b1", "b2", "b3", "b4", "b2", "Which?"}));
 }
 
-TEST(QuestionBank, RefusesWrongTypesWithTheListNamedAndKeepsTheOldBank) {
+TEST(QuestionBank, RefusesWrongTypesWithTheListNamedAndKeepsTheOldBank)
+{
     const char* refused[] = {
         R"({"PlantQuestion":{}})",
         R"({"FoodQuestion":[{"No":"1"}]})",
@@ -86,7 +89,8 @@ TEST(QuestionBank, RefusesWrongTypesWithTheListNamedAndKeepsTheOldBank) {
     EXPECT_NE(error.find("SoccerQuestion[1].CorrectAns"), std::string::npos) << error;
 }
 
-TEST(QuestionBank, HoldsTheListsTheTableNamesWhateverTheirNames) {
+TEST(QuestionBank, HoldsTheListsTheTableNamesWhateverTheirNames)
+{
     CategoryTable table;
     std::string error;
     ASSERT_TRUE(CategoryTable::Read(
@@ -108,11 +112,12 @@ TEST(QuestionBank, HoldsTheListsTheTableNamesWhateverTheirNames) {
     EXPECT_TRUE(bank.Pictures("KiteQuestion").empty());  // a spelling list, not a picture one
 }
 
-TEST(QuestionBank, MissingFileIsAClearError) {
+TEST(QuestionBank, MissingFileIsAClearError)
+{
     Question bank;
     std::string error;
     EXPECT_FALSE(Question::Load("/nonexistent/question_bank.json", ShippedCategories(), bank, error));
     EXPECT_NE(error.find("/nonexistent/question_bank.json"), std::string::npos) << error;
 }
 
-} // namespace
+}  // namespace

@@ -23,14 +23,16 @@ const std::string kGameText =
     R"("achivePercentage":[10,25,40],"achiveValue":{"bronzeAchive":[0,0],"silverAchive":[0,0],)"
     R"("goldAchive":[0,0]},"adsTimer":-3})";
 
-DBEntity ReadOrFail(const std::string& text) {
+DBEntity ReadOrFail(const std::string& text)
+{
     DBEntity record;
     std::string error;
     EXPECT_TRUE(RecordJson::Read(text, record, error)) << error;
     return record;
 }
 
-TEST(RecordJson, GameTextRoundTripsByteForByte) {
+TEST(RecordJson, GameTextRoundTripsByteForByte)
+{
     DBEntity record = ReadOrFail(kGameText);
     EXPECT_EQ(RecordJson::Write(record), kGameText);
 
@@ -45,7 +47,8 @@ TEST(RecordJson, GameTextRoundTripsByteForByte) {
 
 // Every field holds a value of its own, so a field that the writer or either reader passes over,
 // or that two fields swap, shows as a difference.
-TEST(RecordJson, EveryFieldTravelsBothWaysThroughBothReaders) {
+TEST(RecordJson, EveryFieldTravelsBothWaysThroughBothReaders)
+{
     DBEntity record;
     record.DownloadCounter = 1;
     record.DownloadSize = 2;
@@ -93,7 +96,8 @@ TEST(RecordJson, EveryFieldTravelsBothWaysThroughBothReaders) {
     }
 }
 
-TEST(RecordJson, FreshRecordWritesEveryKeyWithAbsentValuesAsNull) {
+TEST(RecordJson, FreshRecordWritesEveryKeyWithAbsentValuesAsNull)
+{
     EXPECT_EQ(RecordJson::Write(DBEntity{}),
               R"({"DownloadCounter":0,"DownloadSize":0,"Coin":0,"Life":0,"Bomb":0,"Hint":0,"Pass":0,"Doller":0,)"
               R"("TotleCategory":0,"TimeValue":0,"LevelQuestion":null,"CompletedQuestion":0,"NoOfSubLevel":[],)"
@@ -105,9 +109,10 @@ TEST(RecordJson, FreshRecordWritesEveryKeyWithAbsentValuesAsNull) {
     EXPECT_FALSE(back.achiveValue.has_value());
 }
 
-TEST(RecordJson, BalanceIsWrittenShortestAndReadsBackAsTheSameFloat) {
-    const float balances[] = {0.1f, 12.35f, 1.0f / 3.0f, 16777217.0f, 3.4028235e38f, 1e-45f, 0.30000001f,
-                              123456.789f, 2.5e-10f};
+TEST(RecordJson, BalanceIsWrittenShortestAndReadsBackAsTheSameFloat)
+{
+    const float balances[] = {0.1f,   12.35f,      1.0f / 3.0f, 16777217.0f, 3.4028235e38f,
+                              1e-45f, 0.30000001f, 123456.789f, 2.5e-10f};
     for (float balance : balances) {
         DBEntity record;
         record.Doller = balance;
@@ -121,7 +126,8 @@ TEST(RecordJson, BalanceIsWrittenShortestAndReadsBackAsTheSameFloat) {
     EXPECT_NE(RecordJson::Write(record).find(R"("Doller":0.1,)"), std::string::npos);
 }
 
-TEST(RecordJson, BrokenBalanceStillWritesReadableJson) {
+TEST(RecordJson, BrokenBalanceStillWritesReadableJson)
+{
     const float broken[] = {-0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()};
     for (float balance : broken) {
@@ -132,7 +138,8 @@ TEST(RecordJson, BrokenBalanceStillWritesReadableJson) {
     }
 }
 
-TEST(RecordJson, MissingKeysKeepConstructorValuesAndUnknownKeysAreDropped) {
+TEST(RecordJson, MissingKeysKeepConstructorValuesAndUnknownKeysAreDropped)
+{
     DBEntity record = ReadOrFail(R"({"Coin":7,"futureField":{"x":[1,2]},"LevelQuestion":[5]})");
     EXPECT_EQ(record.Coin, 7);
     EXPECT_TRUE(record.achivePercentage.empty());
@@ -145,7 +152,8 @@ TEST(RecordJson, MissingKeysKeepConstructorValuesAndUnknownKeysAreDropped) {
     EXPECT_TRUE(category.LevelTimer.empty());
 }
 
-TEST(RecordJson, ReadingBuildsAFreshRecordWithoutMergingTheOldOne) {
+TEST(RecordJson, ReadingBuildsAFreshRecordWithoutMergingTheOldOne)
+{
     DBEntity record = ReadOrFail(kGameText);
     std::string error;
     ASSERT_TRUE(RecordJson::Read(R"({"Coin":1})", record, error));
@@ -159,16 +167,18 @@ TEST(RecordJson, ReadingBuildsAFreshRecordWithoutMergingTheOldOne) {
 struct Accepted {
     const char* name;
     std::string text;
-    std::string written; // the record read, written back
+    std::string written;  // the record read, written back
 };
 
 class RecordJsonAccepted : public testing::TestWithParam<Accepted> {};
 
-TEST_P(RecordJsonAccepted, ReadsTheRecordTheTextSays) {
+TEST_P(RecordJsonAccepted, ReadsTheRecordTheTextSays)
+{
     EXPECT_EQ(RecordJson::Write(ReadOrFail(GetParam().text)), GetParam().written);
 }
 
-std::string Written(const std::function<void(DBEntity&)>& change) {
+std::string Written(const std::function<void(DBEntity&)>& change)
+{
     DBEntity record;
     change(record);
     return RecordJson::Write(record);
@@ -191,36 +201,42 @@ INSTANTIATE_TEST_SUITE_P(
                      r.ChestItem_Save = ChestEntity{{1}};
                      r.achiveValue = AchivementEntity{{}, {}, {2}};
                  })},
-        Accepted{"IntegersForTheBalance", R"({"Doller":7,"LevelQuestion":[]})",
-                 Written([](DBEntity& r) { r.Doller = 7; r.LevelQuestion = std::vector<int>{}; })},
+        Accepted{"IntegersForTheBalance", R"({"Doller":7,"LevelQuestion":[]})", Written([](DBEntity& r) {
+                     r.Doller = 7;
+                     r.LevelQuestion = std::vector<int>{};
+                 })},
         Accepted{"NullForEveryOptional", R"({"LevelQuestion":null,"ChestItem_Save":null,"achiveValue":null})",
                  Written([](DBEntity&) {})},
         Accepted{"RepeatedIntKeepsTheLast", R"({"Coin":1,"Coin":2})", Written([](DBEntity& r) { r.Coin = 2; })},
         Accepted{"RepeatedKeyAfterAWrongValue", R"({"Coin":"x","Coin":5})", Written([](DBEntity& r) { r.Coin = 5; })},
         Accepted{"RepeatedListReplacesTheWholeList", R"({"achivePercentage":[1,2,3],"achivePercentage":[4]})",
                  Written([](DBEntity& r) { r.achivePercentage = {4}; })},
-        Accepted{"RepeatedObjectReplacesTheWholeObject",
-                 R"({"ChestItem_Save":{"Save_Items":[1]},"ChestItem_Save":{},"LevelQuestion":[1],"LevelQuestion":null})",
-                 Written([](DBEntity& r) { r.ChestItem_Save = ChestEntity{}; })},
+        Accepted{
+            "RepeatedObjectReplacesTheWholeObject",
+            R"({"ChestItem_Save":{"Save_Items":[1]},"ChestItem_Save":{},"LevelQuestion":[1],"LevelQuestion":null})",
+            Written([](DBEntity& r) { r.ChestItem_Save = ChestEntity{}; })},
         Accepted{"RepeatedCategoriesKeepTheLastList",
                  R"({"NoOfSubLevel":[{"CompletedSubLevel":1},{}],"NoOfSubLevel":[{"CompletedSubLevel":2}]})",
                  Written([](DBEntity& r) {
                      r.NoOfSubLevel = {SubLevelEntity{}};
                      r.NoOfSubLevel[0].CompletedSubLevel = 2;
                  })},
-        Accepted{"ExtremeInts", R"({"Coin":2147483647,"Life":-2147483648,"Bomb":-0})",
-                 Written([](DBEntity& r) { r.Coin = 2147483647; r.Life = -2147483647 - 1; })}),
+        Accepted{"ExtremeInts", R"({"Coin":2147483647,"Life":-2147483648,"Bomb":-0})", Written([](DBEntity& r) {
+                     r.Coin = 2147483647;
+                     r.Life = -2147483647 - 1;
+                 })}),
     [](const testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
 
 struct Refusal {
     const char* name;
     std::string text;
-    const char* reason; // part of the error text
+    const char* reason;  // part of the error text
 };
 
 class RecordJsonRefusal : public testing::TestWithParam<Refusal> {};
 
-TEST_P(RecordJsonRefusal, LeavesTheRecordUntouchedAndSaysWhy) {
+TEST_P(RecordJsonRefusal, LeavesTheRecordUntouchedAndSaysWhy)
+{
     DBEntity record = ReadOrFail(kGameText);
     std::string error;
     EXPECT_FALSE(RecordJson::Read(GetParam().text, record, error));
@@ -231,8 +247,7 @@ TEST_P(RecordJsonRefusal, LeavesTheRecordUntouchedAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordJsonRefusal,
     testing::Values(
-        Refusal{"NotJson", "{\"Coin\":", "not valid JSON"},
-        Refusal{"Empty", "", "not valid JSON"},
+        Refusal{"NotJson", "{\"Coin\":", "not valid JSON"}, Refusal{"Empty", "", "not valid JSON"},
         Refusal{"TrailingGarbage", "{} x", "not valid JSON"},
         Refusal{"NullDocument", "null", "document: expected an object"},
         Refusal{"ArrayDocument", "[1,2]", "document: expected an object"},
@@ -258,10 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LargerThanOneMiB", "{\"Coin\":1}" + std::string(RecordJson::MaxBytes, ' '), "larger than"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
-TEST(RecordJson, TextOfExactlyTheLimitIsRead) {
+TEST(RecordJson, TextOfExactlyTheLimitIsRead)
+{
     std::string text = R"({"Coin":1})";
     text.resize(RecordJson::MaxBytes, ' ');
     EXPECT_EQ(ReadOrFail(text).Coin, 1);
 }
 
-} // namespace
+}  // namespace

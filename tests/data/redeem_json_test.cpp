@@ -6,7 +6,8 @@
 
 namespace {
 
-TEST(RedeemJson, ReadsEveryFieldAndKeepsAbsentOnesAbsent) {
+TEST(RedeemJson, ReadsEveryFieldAndKeepsAbsentOnesAbsent)
+{
     RedeemEntity settings;
     std::string error;
     ASSERT_TRUE(RedeemJson::Read(R"({"IsIndian":true,"MobileNo":null,"oneRuppesToCoin":100,"oneDollerToCoin":5000,)"
@@ -23,7 +24,8 @@ TEST(RedeemJson, ReadsEveryFieldAndKeepsAbsentOnesAbsent) {
     EXPECT_FALSE(settings.voucherdollerList.has_value());
 }
 
-TEST(RedeemJson, ReadsTheNumberAndEveryListIntoItsOwnField) {
+TEST(RedeemJson, ReadsTheNumberAndEveryListIntoItsOwnField)
+{
     RedeemEntity settings;
     std::string error;
     ASSERT_TRUE(RedeemJson::Read(R"({"MobileNo":"9876543210","ruppesList":[1],"dollerList":[2],)"
@@ -37,10 +39,16 @@ TEST(RedeemJson, ReadsTheNumberAndEveryListIntoItsOwnField) {
     EXPECT_EQ(settings.voucherdollerList, (std::vector<int>{4}));
 }
 
-TEST(RedeemJson, RefusesWrongTypesAndLeavesTheSettingsUntouched) {
+TEST(RedeemJson, RefusesWrongTypesAndLeavesTheSettingsUntouched)
+{
     const char* refused[] = {
-        R"({"IsIndian":1})", R"({"MobileNo":98765})", R"({"oneDollerToCoin":"5000"})",
-        R"({"dollerList":[1,2.5]})", R"({"voucherdollerList":{"0":1}})", R"([])", R"({)",
+        R"({"IsIndian":1})",
+        R"({"MobileNo":98765})",
+        R"({"oneDollerToCoin":"5000"})",
+        R"({"dollerList":[1,2.5]})",
+        R"({"voucherdollerList":{"0":1}})",
+        R"([])",
+        R"({)",
     };
     for (const char* text : refused) {
         RedeemEntity settings;
@@ -52,4 +60,4 @@ TEST(RedeemJson, RefusesWrongTypesAndLeavesTheSettingsUntouched) {
     }
 }
 
-} // namespace
+}  // namespace

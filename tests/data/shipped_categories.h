@@ -7,7 +7,8 @@
 #include "data/player_data.h"
 
 // The category table that ships with the game, read once.
-inline const CategoryTable& ShippedCategories() {
+inline const CategoryTable& ShippedCategories()
+{
     static const CategoryTable table = [] {
         CategoryTable shipped;
         std::string error;

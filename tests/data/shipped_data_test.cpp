@@ -13,14 +13,16 @@ namespace {
 
 class ShippedData : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::Log::SetEcho(false);
         std::string error;
         ASSERT_TRUE(data.Load(PlayerData::SourceAssetsDir(), error)) << error;
         Database::SetCategoryTable(&data.categories);
         Database::SetQuestionBank(&data.questionBank);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         DatabaseEntity::ClearInstance();
         Database::SetQuestionBank(nullptr);
         Database::SetCategoryTable(nullptr);
@@ -29,7 +31,8 @@ protected:
     PlayerData data;
 };
 
-TEST_F(ShippedData, DefaultRecordIsAlreadyInInitsShapeForTheShippedBank) {
+TEST_F(ShippedData, DefaultRecordIsAlreadyInInitsShapeForTheShippedBank)
+{
     DBEntity fresh = data.defaultRecord;
     fresh.NoOfSubLevel.clear();
     DatabaseEntity store(fresh, data.redeemSettings);
@@ -38,13 +41,15 @@ TEST_F(ShippedData, DefaultRecordIsAlreadyInInitsShapeForTheShippedBank) {
         << "run build/bin/trivexa-make-default-record after changing the question bank";
 }
 
-TEST_F(ShippedData, DefaultRecordFileIsTheRecordsOwnJsonForm) {
+TEST_F(ShippedData, DefaultRecordFileIsTheRecordsOwnJsonForm)
+{
     std::string text, error;
     ASSERT_TRUE(TextFile::Read(PlayerData::SourceAssetsDir() / PlayerData::DefaultRecordFile, text, error));
     EXPECT_EQ(RecordJson::Write(data.defaultRecord) + "\n", text);
 }
 
-TEST_F(ShippedData, DefaultRecordKeepsTheInvariantsTheGameReliesOn) {
+TEST_F(ShippedData, DefaultRecordKeepsTheInvariantsTheGameReliesOn)
+{
     const DBEntity& record = data.defaultRecord;
     const std::size_t categories = static_cast<std::size_t>(data.categories.Count());
     EXPECT_EQ(record.TotleCategory, data.categories.Count());
@@ -69,23 +74,25 @@ TEST_F(ShippedData, DefaultRecordKeepsTheInvariantsTheGameReliesOn) {
     EXPECT_GT(record.Life, 0);
 }
 
-TEST_F(ShippedData, RedemptionSettingsHaveThreeOffersAndThreeGiftCardsPerRegion) {
+TEST_F(ShippedData, RedemptionSettingsHaveThreeOffersAndThreeGiftCardsPerRegion)
+{
     const RedeemEntity& settings = data.redeemSettings;
     EXPECT_GT(settings.oneRuppesToCoin, 0);
     EXPECT_GT(settings.oneDollerToCoin, 0);
-    for (const auto* amounts : {&settings.ruppesList, &settings.dollerList, &settings.voucherRuppesList,
-                                &settings.voucherdollerList}) {
+    for (const auto* amounts :
+         {&settings.ruppesList, &settings.dollerList, &settings.voucherRuppesList, &settings.voucherdollerList}) {
         ASSERT_TRUE(amounts->has_value());
         EXPECT_EQ((*amounts)->size(), 3u);
         for (int amount : **amounts) EXPECT_GT(amount, 0);
     }
 }
 
-TEST(ShippedDataFiles, MissingAssetsFolderNamesTheMissingFile) {
+TEST(ShippedDataFiles, MissingAssetsFolderNamesTheMissingFile)
+{
     PlayerData data;
     std::string error;
     EXPECT_FALSE(data.Load("/nonexistent/assets", error));
     EXPECT_NE(error.find("default_record.json"), std::string::npos) << error;
 }
 
-} // namespace
+}  // namespace

@@ -15,14 +15,16 @@
 // A registered store over a bank whose list sizes each test chooses.
 class StoreFixture : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         engine::Log::Clear();
         engine::Log::SetEcho(false);
         Database::SetCategoryTable(&ShippedCategories());
         Database::SetQuestionBank(&bank);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         store.reset();
         DatabaseEntity::ClearInstance();
         Database::SetQuestionBank(nullptr);
@@ -30,7 +32,8 @@ protected:
     }
 
     // A record the way the default record starts: 15 categories, no progress yet.
-    static DBEntity FreshRecord(std::vector<int> levelSizes = {5, 8, 10}) {
+    static DBEntity FreshRecord(std::vector<int> levelSizes = {5, 8, 10})
+    {
         DBEntity record;
         record.TotleCategory = 15;
         record.TimeValue = 180;
@@ -41,14 +44,16 @@ protected:
         return record;
     }
 
-    DatabaseEntity& MakeStore(DBEntity record = FreshRecord(), RedeemEntity redeem = {}) {
+    DatabaseEntity& MakeStore(DBEntity record = FreshRecord(), RedeemEntity redeem = {})
+    {
         store.reset();
         store = std::make_unique<DatabaseEntity>(std::move(record), std::move(redeem));
         return *store;
     }
 
     // Gives category `number` that many questions.
-    void SetQuestions(QuestionName number, int count) {
+    void SetQuestions(QuestionName number, int count)
+    {
         const std::size_t n = static_cast<std::size_t>(count);
         const CategoryEntity& category = *ShippedCategories().Find(static_cast<int>(number));
         switch (category.style) {

@@ -72,10 +72,7 @@ TEST_F(DispatchTest, ClassLevelStateIsFreshInEveryScene)
     EXPECT_EQ(Registry::Instance, &first);  // the first one registered wins
 }
 
-TEST_F(DispatchTest, ClassLevelStateIsFreshInEverySceneAgain)
-{
-    EXPECT_EQ(Registry::Instance, nullptr);
-}
+TEST_F(DispatchTest, ClassLevelStateIsFreshInEverySceneAgain) { EXPECT_EQ(Registry::Instance, nullptr); }
 
 TEST(ActionTest, RaisesInOrderAndUnsubscribeRemoves)
 {
@@ -90,4 +87,4 @@ TEST(ActionTest, RaisesInOrderAndUnsubscribeRemoves)
     EXPECT_EQ(heard, (std::vector<std::string>{"1:a", "2:a", "2:b"}));
 }
 
-} // namespace
+}  // namespace

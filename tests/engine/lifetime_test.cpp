@@ -46,4 +46,4 @@ TEST_F(LifetimeTest, ASubscriptionEndsWithItsOwnerAndOnceOnly)
     EXPECT_EQ(heard, (std::vector<int>{1, 10, 2, 20, 3}));
 }
 
-} // namespace
+}  // namespace

@@ -93,4 +93,4 @@ TEST(LogLevelTest, NamesEachLevelAndNothingElse)
     EXPECT_EQ(Log::LevelNamed("INFO"), std::nullopt);
 }
 
-} // namespace
+}  // namespace

@@ -106,9 +106,8 @@ TEST_F(RoutineTest, ARoutineAwaitsAnAsynchronousResult)
 {
     auto op = engine::MakeAsync<int>();
     int got = 0;
-    runner->StartCoroutine([](engine::AsyncHandle<int> pending, int& out) -> engine::Routine {
-        out = co_await pending;
-    }(op, got));
+    runner->StartCoroutine(
+        [](engine::AsyncHandle<int> pending, int& out) -> engine::Routine { out = co_await pending; }(op, got));
     driver.Advance(0.5);
     EXPECT_EQ(got, 0);
     op->Complete(42);
@@ -140,4 +139,4 @@ TEST_F(RoutineTest, StartingARoutineOnAHiddenNodeIsRefused)
     EXPECT_TRUE(engine::Log::ErrorContains("hidden"));
 }
 
-} // namespace
+}  // namespace

@@ -189,4 +189,4 @@ TEST(InputFieldTest, KeepsToItsContentTypeAndLimit)
     EXPECT_EQ(field.text, "+912");
 }
 
-} // namespace
+}  // namespace

@@ -90,4 +90,4 @@ TEST_F(VisibilityTest, FindsByPathAndIndexAndRefusesUnknownOnes)
     EXPECT_EQ(panel->Path(), "Screen/Panel");
 }
 
-} // namespace
+}  // namespace

@@ -6,7 +6,8 @@
 
 #include "routes/document_id.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     std::string_view id(reinterpret_cast<const char*>(data), size);
     if (!trivexa::server::IsValidDocumentId(id)) return 0;
     if (id.empty() || id.size() > 128) std::abort();

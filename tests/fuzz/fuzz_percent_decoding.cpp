@@ -10,7 +10,8 @@
 
 namespace {
 
-std::string EncodeAll(const std::string& text) {
+std::string EncodeAll(const std::string& text)
+{
     std::string out;
     char escape[4];
     for (unsigned char c : text) {
@@ -20,9 +21,10 @@ std::string EncodeAll(const std::string& text) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     if (size == 0) return 0;
     bool plus_is_space = data[0] & 1;
     std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);

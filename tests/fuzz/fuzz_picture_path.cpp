@@ -21,7 +21,8 @@ void WriteFile(const fs::path& path, const char* text) { std::ofstream(path, std
 
 // QuizGame/Flags/ca.png is the one picture; beside QuizGame lie files that must never be
 // served, with links that lead to them.
-fs::path MakeContentFolder() {
+fs::path MakeContentFolder()
+{
     fs::path dir = fs::temp_directory_path() / ("trivexa-fuzz-pictures-" + std::to_string(getpid()));
     fs::create_directories(dir / "content/QuizGame/Flags");
     WriteFile(dir / "content/QuizGame/Flags/ca.png", kInside);
@@ -37,9 +38,10 @@ fs::path MakeContentFolder() {
     return dir / "content";
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static PictureRoute route(MakeContentFolder().string());
     std::string path(reinterpret_cast<const char*>(data), size);
     Request request(http::verb::get, "/Games_and_Apps/trivexa/QuizGame/" + path, 11);

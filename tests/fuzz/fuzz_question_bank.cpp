@@ -8,12 +8,14 @@
 #include "data/player_data.h"
 #include "data/question.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     std::string_view text(reinterpret_cast<const char*>(data), size);
     static const CategoryTable categories = [] {
         CategoryTable shipped;
         std::string error;
-        if (!CategoryTable::Load(PlayerData::SourceAssetsDir() / PlayerData::CategoriesFile, shipped, error)) std::abort();
+        if (!CategoryTable::Load(PlayerData::SourceAssetsDir() / PlayerData::CategoriesFile, shipped, error))
+            std::abort();
         return shipped;
     }();
     Question bank;

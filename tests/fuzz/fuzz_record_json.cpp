@@ -7,7 +7,8 @@
 
 #include "data/record/record_json.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     std::string_view text(reinterpret_cast<const char*>(data), size);
     DBEntity record;
     std::string error;

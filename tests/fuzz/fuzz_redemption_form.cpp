@@ -11,7 +11,8 @@
 
 using namespace trivexa::server;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static const GiftCardValues kGiftCards({100, 500}, {5, 10});
     std::string_view body(reinterpret_cast<const char*>(data), size);
     FormFields fields;

@@ -26,7 +26,8 @@ protected:
         // Steps 10, 20 and 30: a full cycle is 60 right answers.
         game.data.defaultRecord.achivePercentage = {10, 20, 30};
         StartAtCategoryScreen(game);
-        for (const auto& [category, right] : kRightAnswers) DatabaseEntity::Set_CompletedSubQuestionValue(category, right);
+        for (const auto& [category, right] : kRightAnswers)
+            DatabaseEntity::Set_CompletedSubQuestionValue(category, right);
         Open();
     }
     void Open()
@@ -110,4 +111,4 @@ TEST_F(AchiveScreenTest, CountsAreWorkedOutAgainOnEachShowingAndSavedOnClosing)
     EXPECT_FALSE(Enabled(Medal(0, "Gold")));
 }
 
-} // namespace
+}  // namespace

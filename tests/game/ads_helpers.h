@@ -127,4 +127,4 @@ public:
     headless::HeadlessDriver driver{scene, platform.Services()};
 };
 
-} // namespace ads_test
+}  // namespace ads_test

@@ -120,4 +120,4 @@ TEST(AdsHouseScreenTest, PanelCoversTheScreenAndAnotherRequestMeanwhileShowsNoth
     EXPECT_EQ(ads_test::TapRefusal(*game.driver, "LevelScreen/Shop"), "");
 }
 
-} // namespace
+}  // namespace

@@ -25,10 +25,10 @@ TEST(AdsPlaceholderTest, StartHandsTheIdentifiersOverAndSubscribesOneSetOfSlots)
     EXPECT_EQ(BannerAdService::_THIS->InterstitialIds, "ads-pub-1234567890123456/0000000002");
     EXPECT_EQ(BannerAdService::_THIS->RewardedVideoIds, "ads-pub-1234567890123456/0000000003");
     EXPECT_TRUE(Log::Contains(ads_test::kPlaceholderApp));
-    for (const auto* action : {&BannerAdSlot::RequestBannerAds, &BannerAdSlot::ClearBannerAds,
-                               &BannerAdSlot::ShowBannerAds, &BannerAdSlot::HideBannerAds,
-                               &InterstitialAdSlot::ShowInterstitialAds, &InterstitialAdSlot::HideInterstitialAds,
-                               &RewardAdSlot::ShowRewardAds}) {
+    for (const auto* action :
+         {&BannerAdSlot::RequestBannerAds, &BannerAdSlot::ClearBannerAds, &BannerAdSlot::ShowBannerAds,
+          &BannerAdSlot::HideBannerAds, &InterstitialAdSlot::ShowInterstitialAds,
+          &InterstitialAdSlot::HideInterstitialAds, &RewardAdSlot::ShowRewardAds}) {
         EXPECT_EQ(action->Count(), 1);
     }
 }
@@ -84,4 +84,4 @@ TEST(AdsPlaceholderTest, MissingIdentifiersAreIgnoredAndASecondInitAddsASecondSe
     RewardAdSlot::ShowRewardAds.Raise();  // both sets still alive and empty
 }
 
-} // namespace
+}  // namespace

@@ -22,8 +22,7 @@ TEST(AdsServiceTest, StartUpLoadsBannerInterstitialAndRewardedWithTheSetIdentifi
     EXPECT_EQ(game.ads().testDevices, std::vector<std::string>{ads_test::kTestDevice});
     EXPECT_EQ(game.ads().placements,
               (std::vector<std::string>{ads_test::kBannerId, ads_test::kInterstitialId, ads_test::kRewardedId}));
-    EXPECT_EQ(game.ads().loads,
-              (std::vector<AdKind>{AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo}));
+    EXPECT_EQ(game.ads().loads, (std::vector<AdKind>{AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo}));
     EXPECT_EQ(AdService::ShowInterstitialAction.Count(), 1);
     EXPECT_EQ(AdService::ShowRewardedAction.Count(), 1);
 
@@ -148,10 +147,16 @@ TEST(AdsServiceTest, FailedLoadIsLoggedNotRetriedAndReloadedByTheNextRequest)
         std::vector<std::string> fallbackShown;  // a rewarded request plays nothing that pays nothing
     };
     const Case cases[] = {
-        {AdKind::Interstitial, &AdService::ShowInterstitialAction,
-         "Interstitial ad failed to load with error: No fill", "video", {"video"}},
-        {AdKind::RewardedVideo, &AdService::ShowRewardedAction,
-         "RewardedVideo ad failed to load with error: No fill", "rewardedVideo", {}},
+        {AdKind::Interstitial,
+         &AdService::ShowInterstitialAction,
+         "Interstitial ad failed to load with error: No fill",
+         "video",
+         {"video"}},
+        {AdKind::RewardedVideo,
+         &AdService::ShowRewardedAction,
+         "RewardedVideo ad failed to load with error: No fill",
+         "rewardedVideo",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
@@ -187,10 +192,12 @@ TEST(AdsServiceTest, EachNetworkReportIsLoggedWithItsLine)
         {AdKind::Interstitial, &headless::ScriptedAdNetwork::Display, {"Interstitial ad logged impression."}},
         {AdKind::Interstitial, &headless::ScriptedAdNetwork::Click, {"Interstitial ad clicked."}},
         {AdKind::Interstitial, &headless::ScriptedAdNetwork::Close, {"Interstitial ad did close."}},
-        {AdKind::Interstitial, &headless::ScriptedAdNetwork::DestroyActivity,
+        {AdKind::Interstitial,
+         &headless::ScriptedAdNetwork::DestroyActivity,
          {"Interstitial activity destroyed without being closed first.", "Game should resume."}},
         {AdKind::RewardedVideo, &headless::ScriptedAdNetwork::Click, {"RewardedVideo ad clicked."}},
-        {AdKind::RewardedVideo, &headless::ScriptedAdNetwork::DestroyActivity,
+        {AdKind::RewardedVideo,
+         &headless::ScriptedAdNetwork::DestroyActivity,
          {"Rewarded video activity destroyed without being closed first.",
           "Game should resume. User should not get a reward."}},
     };
@@ -269,4 +276,4 @@ TEST(AdsServiceTest, WithoutAVideoServiceTheFallbackReachesNoOneAndTheReloadStil
     EXPECT_EQ(bare.platform.ads.LoadsOf(AdKind::Interstitial), 2);
 }
 
-} // namespace
+}  // namespace

@@ -108,4 +108,4 @@ TEST(AdsVideoTest, ListenersLeaveTheNetworkWithTheScene)
     EXPECT_EQ(game.videoAds().Listeners(), 0);
 }
 
-} // namespace
+}  // namespace

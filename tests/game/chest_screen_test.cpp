@@ -67,9 +67,11 @@ protected:
 
 TEST_F(ChestScreenTest, PricesAreWrittenOnThePaidChests)
 {
-    EXPECT_EQ(game.driver->TextOf("ChestScreen/Chests/Billionaire/Price"), std::to_string(DatabaseEntity::billionareChest()));
+    EXPECT_EQ(game.driver->TextOf("ChestScreen/Chests/Billionaire/Price"),
+              std::to_string(DatabaseEntity::billionareChest()));
     EXPECT_EQ(game.driver->TextOf("ChestScreen/Chests/Golden/Price"), std::to_string(DatabaseEntity::goldenChest()));
-    EXPECT_EQ(game.driver->TextOf("ChestScreen/Chests/Legendary/Price"), std::to_string(DatabaseEntity::legendaryChest()));
+    EXPECT_EQ(game.driver->TextOf("ChestScreen/Chests/Legendary/Price"),
+              std::to_string(DatabaseEntity::legendaryChest()));
 }
 
 TEST_F(ChestScreenTest, PaidChestWithExactPriceOpensAndItsItemsAreClaimedOnce)
@@ -92,8 +94,10 @@ TEST_F(ChestScreenTest, PaidChestWithExactPriceOpensAndItsItemsAreClaimedOnce)
     EXPECT_LE(amount, 3);
 
     Stock expected = Stock::Now();
-    (icon == "Bomb" ? expected.bomb : icon == "Hint" ? expected.hint : icon == "Pass" ? expected.pass : expected.life) +=
-        amount;
+    (icon == "Bomb"   ? expected.bomb
+     : icon == "Hint" ? expected.hint
+     : icon == "Pass" ? expected.pass
+                      : expected.life) += amount;
     game.driver->Tap(std::string(kCard) + "/Claim");
     EXPECT_EQ(Stock::Now(), expected);
     EXPECT_FALSE(game.driver->IsShown(std::string(kCard) + "/Claim"));
@@ -118,8 +122,8 @@ TEST_F(ChestScreenTest, EveryFifthOpeningOfAKindPaysCoinsAndResetsOnlyItsCounter
         const char* card;
         ChestName kind;
     };
-    const Case cases[] = {{"Billionaire", ChestName::billionare}, {"Golden", ChestName::golden},
-                          {"Legendary", ChestName::legendary}};
+    const Case cases[] = {
+        {"Billionaire", ChestName::billionare}, {"Golden", ChestName::golden}, {"Legendary", ChestName::legendary}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
         const int kind = static_cast<int>(c.kind);
@@ -253,4 +257,4 @@ TEST_F(ChestScreenTest, CoinTextFollowsWhatIsSpentAndClosingSavesTheRecord)
     EXPECT_EQ(game.driver->TextOf("ChestScreen/Wallet/Coins/Text"), "0");
 }
 
-} // namespace
+}  // namespace

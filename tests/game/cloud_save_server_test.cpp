@@ -40,4 +40,4 @@ TEST(CloudSaveServerTest, ASecondLaunchPlaysTheRecordTheFirstOneStored)
     }
 }
 
-} // namespace
+}  // namespace

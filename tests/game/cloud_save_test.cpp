@@ -10,8 +10,8 @@ namespace {
 using headless::ScriptedHttpClient;
 using startup_test::LineIndex;
 using startup_test::PutBodies;
-using startup_test::StoreRecord;
 using startup_test::StoredRecord;
+using startup_test::StoreRecord;
 
 // Steps frames until the cloud load has been sent (connectivity is found about 1 s in).
 void StepUntilLoadIsSent(TestGame& game)
@@ -198,4 +198,4 @@ TEST(CloudSaveTest, SavingWithoutACloudSaveLogsAnUploadError)
     EXPECT_TRUE(engine::Log::ErrorContains("Upload Error : "));
 }
 
-} // namespace
+}  // namespace

@@ -157,4 +157,4 @@ TEST(CloudSaveUnsentTest, ADamagedOrForeignCopyIsReportedAndNeverLoaded)
     }
 }
 
-} // namespace
+}  // namespace

@@ -53,7 +53,8 @@ protected:
     static std::string LastCount()
     {
         const auto& lines = engine::Log::Lines();
-        auto found = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return l.starts_with("Count : "); });
+        auto found =
+            std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return l.starts_with("Count : "); });
         return found == lines.rend() ? "" : *found;
     }
 
@@ -116,4 +117,4 @@ TEST_F(ColorFillTest, APressOffThePictureStartsNothingAndShowingAgainStartsFromT
     EXPECT_EQ(painting.PureRedCount(), 1);
 }
 
-} // namespace
+}  // namespace

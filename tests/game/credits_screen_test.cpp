@@ -83,4 +83,4 @@ TEST(CreditsScreenTest, BackClosesOntoTheSettingsAndReopensAtTheFirstPage)
     EXPECT_EQ(Pages(game).Page(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,8 @@
 
 #include "ads/ad_service.h"
 #include "data/database_entity.h"
-#include "rewards/chest.h"
 #include "quiz_play.h"
+#include "rewards/chest.h"
 #include "startup_helpers.h"
 
 namespace {
@@ -147,4 +147,4 @@ TEST_F(EnergyScreenTest, LivesBoughtOverThePlayScreenShowInItsHeader)
     EXPECT_EQ(game.driver->TextOf(kLives), "5");
 }
 
-} // namespace
+}  // namespace

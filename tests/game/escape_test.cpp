@@ -134,4 +134,4 @@ TEST(EscapeTest, ClosesAChestPopUpBeforeTheChestScreen)
     EXPECT_TRUE(game.driver->IsShown("LevelScreen"));
 }
 
-} // namespace
+}  // namespace

@@ -116,4 +116,4 @@ TEST_F(LevelCompleteTest, CoinsFlyOneEveryTenthOfASecondAndLandAfterFourTenths)
     }
 }
 
-} // namespace
+}  // namespace

@@ -100,9 +100,9 @@ TEST(LevelScreenTest, MoneyDisplayShowsTheRegionsIcon)
     for (bool indian : {false, true}) {
         SCOPED_TRACE(indian ? "rupees" : "dollars");
         TestGame game;
-        game.platform.http.On("GET", "http://geo.test/json",
-                              headless::ScriptedHttpClient::Ok(indian ? R"({"country":"India"})"
-                                                                      : R"({"country":"Canada"})"));
+        game.platform.http.On(
+            "GET", "http://geo.test/json",
+            headless::ScriptedHttpClient::Ok(indian ? R"({"country":"India"})" : R"({"country":"Canada"})"));
         game.StartAtMainScreen();
         game.driver->Step();
         game.driver->Step();
@@ -124,4 +124,4 @@ TEST(LevelScreenTest, MoneyIsWrittenInGeneralNumberFormat)
     for (const auto& [money, text] : cases) EXPECT_EQ(Doller::Format(money), text) << text;
 }
 
-} // namespace
+}  // namespace

@@ -144,4 +144,4 @@ TEST(LoadingScreenTest, ReachabilityIsAskedOnceASecondAndOnceForALongFrame)
     EXPECT_EQ(device.checks, 3);
 }
 
-} // namespace
+}  // namespace

@@ -34,12 +34,8 @@ TEST(MainScreenTest, OnlyTheExactNameIndiaSetsTheRupeeRegion)
         bool isIndian;
     };
     const Case cases[] = {
-        {Answer("India"), true},
-        {Answer("india"), false},
-        {Answer("Republic of India"), false},
-        {Answer(""), false},
-        {Answer("Canada"), false},
-        {ScriptedHttpClient::Ok("{\"status\":\"success\"}"), false},
+        {Answer("India"), true}, {Answer("india"), false},  {Answer("Republic of India"), false},
+        {Answer(""), false},     {Answer("Canada"), false}, {ScriptedHttpClient::Ok("{\"status\":\"success\"}"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.body);
@@ -75,9 +71,8 @@ TEST(MainScreenTest, EachShowingAsksAgainAndTheLaterAnswerDecides)
 {
     TestGame game;
     int asked = 0;
-    game.platform.http.On("GET", kGeoRequest, [&asked](const headless::HttpRequest&) {
-        return Answer(++asked == 1 ? "India" : "Canada");
-    });
+    game.platform.http.On("GET", kGeoRequest,
+                          [&asked](const headless::HttpRequest&) { return Answer(++asked == 1 ? "India" : "Canada"); });
     game.StartAtMainScreen("null");
     game.driver->Step();
     ASSERT_TRUE(DatabaseEntity::isIndian());
@@ -142,4 +137,4 @@ TEST(MainScreenTest, SettingsOpenOverTheMainScreenAfterTheTransitionDelay)
     EXPECT_TRUE(game.driver->IsShown("MainScreen"));
 }
 
-} // namespace
+}  // namespace

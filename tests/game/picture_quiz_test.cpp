@@ -45,7 +45,7 @@ TEST_F(PictureQuizTest, PictureComesFromTheCacheAndTheServerStandsInForAMissingF
     struct Case {
         bool cached;
         bool onServer;
-        int drawnSize; // 0: nothing drawn
+        int drawnSize;  // 0: nothing drawn
     };
     for (Case c : {Case{true, false, 300}, Case{false, true, 200}, Case{false, false, 0}}) {
         SCOPED_TRACE(testing::Message() << c.cached << c.onServer);
@@ -95,4 +95,4 @@ TEST_F(PictureQuizTest, AQuestionCanBeAnsweredWhileItsPictureIsStillLoading)
     EXPECT_EQ(RunningCount(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -55,7 +55,7 @@ TEST_F(PlayAreaTest, HeaderShowsTheStoredCountsAndTheLevelsProgress)
 TEST_F(PlayAreaTest, EveryFourthQuestionOfAVisitBringsAnInterstitial)
 {
     OpenLevel(game, kGeneralKnowledge, 2);
-    interstitials = 0; // the category tile asked for one
+    interstitials = 0;  // the category tile asked for one
     AnswerRight();
     AnswerRight();
     EXPECT_EQ(interstitials, 0);
@@ -113,4 +113,4 @@ TEST_F(PlayAreaTest, EachCategoryShowsItsOwnStyle)
     }
 }
 
-} // namespace
+}  // namespace

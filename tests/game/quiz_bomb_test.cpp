@@ -14,11 +14,11 @@ using namespace quiz_test;
 struct BombCase {
     const char* name;
     int category;
-    int right;                       // display position of the right answer (rotation fixed at 0)
-    std::vector<int> wrongTaps;      // answered wrong before the first bomb
-    std::vector<std::set<int>> hidden; // hidden positions after each press
-    std::vector<int> logged;         // the position each press writes
-    bool answers;                    // the last press answers for the player
+    int right;                          // display position of the right answer (rotation fixed at 0)
+    std::vector<int> wrongTaps;         // answered wrong before the first bomb
+    std::vector<std::set<int>> hidden;  // hidden positions after each press
+    std::vector<int> logged;            // the position each press writes
+    bool answers;                       // the last press answers for the player
 };
 
 // The picture quiz answers for the player only when the bomb stopped at the third button, the
@@ -63,4 +63,4 @@ TEST(QuizBombTest, BombsHideWrongAnswersInDisplayOrderAndAnswerByStyle)
     }
 }
 
-} // namespace
+}  // namespace

@@ -38,7 +38,7 @@ TEST_F(QuizKeyboardTest, NumberKeysTapTheAnswersInDisplayOrder)
     game.driver->Advance(1.1);
     EXPECT_FALSE(game.driver->IsShown(Answer(kText, 2)));
     EXPECT_EQ(DatabaseEntity::life(), 4);
-    Key("2"); // a hidden answer takes no key
+    Key("2");  // a hidden answer takes no key
     Key("5");
     game.driver->Advance(0.6);
     EXPECT_EQ(DatabaseEntity::life(), 4);
@@ -113,4 +113,4 @@ TEST_F(QuizKeyboardTest, KeysDoNothingUnderAnOverlayOrOffThePlayScreen)
     EXPECT_EQ(DatabaseEntity::bomb(), 3);
 }
 
-} // namespace
+}  // namespace

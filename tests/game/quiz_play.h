@@ -13,9 +13,9 @@
 namespace quiz_test {
 
 // Category numbers used by the tests.
-constexpr int kLogo = 1;             // picture quiz
-constexpr int kAnimals = 3;          // spelling quiz
-constexpr int kGeneralKnowledge = 6; // text quiz
+constexpr int kLogo = 1;              // picture quiz
+constexpr int kAnimals = 3;           // spelling quiz
+constexpr int kGeneralKnowledge = 6;  // text quiz
 
 // Paths of the play screen.
 inline const std::string kPicture = "PlayArea/QuestionArea";
@@ -78,7 +78,8 @@ inline void FixRotation(int r)
 inline void OpenLevel(TestGame& game, int category, int level = 0)
 {
     const int index = category - 1;
-    if (DatabaseEntity::Get_CompletedSubLevelValue(index) < level) DatabaseEntity::Set_CompletedSubLevelValue(index, level);
+    if (DatabaseEntity::Get_CompletedSubLevelValue(index) < level)
+        DatabaseEntity::Set_CompletedSubLevelValue(index, level);
     UIManager& screens = *UIManager::Instance;
     for (engine::Node* screen : {screens.MainScreen, screens.SubLevelScreen}) screen->Hide();
     screens.LevelScreen->Show();
@@ -115,4 +116,4 @@ inline std::string RightText(TestGame& game, const std::string& style)
 
 inline int Category(int number) { return number - 1; }
 
-} // namespace quiz_test
+}  // namespace quiz_test

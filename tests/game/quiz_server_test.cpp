@@ -30,15 +30,13 @@ protected:
         return game.driver->At(style + "/Picture/Image").Require<ui::RawImage>().texture != nullptr &&
                !game.driver->IsShown(style + "/Picture/Loading");
     }
-    int Position(int category)
-    {
-        return DatabaseEntity::Get_CompletedSubQuestionValue(category - 1);
-    }
+    int Position(int category) { return DatabaseEntity::Get_CompletedSubQuestionValue(category - 1); }
     void TapLetter(char letter)
     {
         engine::Node& letters = game.driver->At(kSpelling + "/Abcd");
         for (const auto& button : letters.Children()) {
-            if (button->Require<ui::Button>().interactable && button->Child(0).Require<ui::Text>().text == std::string(1, letter)) {
+            if (button->Require<ui::Button>().interactable &&
+                button->Child(0).Require<ui::Text>().text == std::string(1, letter)) {
                 game.driver->Tap(kSpelling + "/Abcd/" + button->Name());
                 return;
             }
@@ -61,8 +59,8 @@ protected:
     // The player's document as the server holds it now.
     std::optional<DBEntity> StoredDocument()
     {
-        auto answer = player.Http().Get(game.DocumentUrl().replace(0, std::string(TestGame::kCloud).size(),
-                                                             server.BaseUrl() + "/players/"));
+        auto answer = player.Http().Get(
+            game.DocumentUrl().replace(0, std::string(TestGame::kCloud).size(), server.BaseUrl() + "/players/"));
         PlayUntil([&] { return answer->IsDone(); });
         if (!answer->IsDone() || answer->Result().Failed()) return std::nullopt;
         DBEntity record;
@@ -83,14 +81,16 @@ TEST_F(QuizServerTest, AWholeLevelOfEachStylePlaysThroughWithPicturesFromTheServ
     for (int question = 0; question < 5; ++question) {
         SCOPED_TRACE(question);
         ASSERT_TRUE(PlayUntil([this] { return PictureShown(kPicture); }));
-        ASSERT_TRUE(TapAnswer(game, kPicture, bank.Pictures("LogoQuestion").at(static_cast<std::size_t>(Position(kLogo))).CorrectAns));
+        ASSERT_TRUE(TapAnswer(game, kPicture,
+                              bank.Pictures("LogoQuestion").at(static_cast<std::size_t>(Position(kLogo))).CorrectAns));
         game.driver->Advance(question < 4 ? 1.6 : 1.1);
     }
     ClaimAndLeave(kLogo);
 
     OpenLevel(game, kGeneralKnowledge);
     for (int question = 0; question < 5; ++question) {
-        const QueAnsEntity& entry = bank.Texts("GeneralKnowledgeQuestion").at(static_cast<std::size_t>(Position(kGeneralKnowledge)));
+        const QueAnsEntity& entry =
+            bank.Texts("GeneralKnowledgeQuestion").at(static_cast<std::size_t>(Position(kGeneralKnowledge)));
         EXPECT_EQ(game.driver->TextOf(kText + "/Question/Text"), entry.Question);
         ASSERT_TRUE(TapAnswer(game, kText, entry.CorrectAns));
         game.driver->Advance(question < 4 ? 1.6 : 1.1);
@@ -101,7 +101,9 @@ TEST_F(QuizServerTest, AWholeLevelOfEachStylePlaysThroughWithPicturesFromTheServ
     for (int word = 0; word < 5; ++word) {
         SCOPED_TRACE(word);
         ASSERT_TRUE(PlayUntil([this] { return PictureShown(kSpelling); }));
-        for (char letter : bank.Spellings("AnimalAndWorldQuestion").at(static_cast<std::size_t>(Position(kAnimals))).Answer) TapLetter(letter);
+        for (char letter :
+             bank.Spellings("AnimalAndWorldQuestion").at(static_cast<std::size_t>(Position(kAnimals))).Answer)
+            TapLetter(letter);
         game.driver->Advance(word < 4 ? 1.1 : 0.6);
     }
     ClaimAndLeave(kAnimals);
@@ -119,4 +121,4 @@ TEST_F(QuizServerTest, AWholeLevelOfEachStylePlaysThroughWithPicturesFromTheServ
     }));
 }
 
-} // namespace
+}  // namespace

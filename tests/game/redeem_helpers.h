@@ -53,4 +53,4 @@ inline void SendMobile(TestGame& game, const std::string& mobile)
 
 inline int PostCount(const TestGame& game) { return game.platform.http.CountRequests("POST", kRedeemUrl); }
 
-} // namespace redeem_test
+}  // namespace redeem_test

@@ -198,8 +198,11 @@ TEST(RedeemScreenTest, AMisshapenNumberIsToldAndNotSent)
         const char* number;
         bool wellFormed;
     };
-    const Case cases[] = {{"123456", false},          {"+123456", false},        {"1234567890123456", false},
-                          {"1234567", true},          {"+123456789012345", true}};
+    const Case cases[] = {{"123456", false},
+                          {"+123456", false},
+                          {"1234567890123456", false},
+                          {"1234567", true},
+                          {"+123456789012345", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         TestGame game;
@@ -253,8 +256,8 @@ TEST(RedeemScreenTest, TheRequestCarriesTheFieldsInOrderWithTheFieldsCurrentNumb
 
         ASSERT_EQ(PostCount(game), 1);
         const auto& requests = game.platform.http.Requests();
-        const headless::HttpRequest& post = *std::find_if(requests.begin(), requests.end(),
-                                                          [](const auto& r) { return r.method == "POST"; });
+        const headless::HttpRequest& post =
+            *std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "POST"; });
         EXPECT_EQ(post.body, services::FormEncoder::Encode({
                                  {"mobile_no", "9876543210"},
                                  {"currency", std::to_string(region.cards[1])},
@@ -287,11 +290,10 @@ TEST(RedeemScreenTest, OnlyAnAnswerBeginningWithOneTakesTheMoney)
         {"empty", ScriptedHttpClient::Ok(""), false, true, RedeemScreen::RefusedMessage, "ReedemData : 0"},
         {"server error", ScriptedHttpClient::Status(500, "1"), false, false, RedeemScreen::FailedMessage,
          "ReedemData : HTTP/1.1 500"},
-        {"no network", ScriptedHttpClient::NetworkError("Cannot connect"), false, false,
-         RedeemScreen::FailedMessage, "ReedemData : Cannot connect"},
-        {"malformed", ScriptedHttpClient::Status(400, "0currency must be one of the region's gift-card values"),
-         false, false,
-         std::string(RedeemScreen::RefusedBecause) + "currency must be one of the region's gift-card values",
+        {"no network", ScriptedHttpClient::NetworkError("Cannot connect"), false, false, RedeemScreen::FailedMessage,
+         "ReedemData : Cannot connect"},
+        {"malformed", ScriptedHttpClient::Status(400, "0currency must be one of the region's gift-card values"), false,
+         false, std::string(RedeemScreen::RefusedBecause) + "currency must be one of the region's gift-card values",
          "ReedemData : HTTP/1.1 400"},
         {"client error without a reason", ScriptedHttpClient::Status(404, "Not Found"), false, false,
          RedeemScreen::FailedMessage, "ReedemData : HTTP/1.1 404"},
@@ -373,4 +375,4 @@ TEST(RedeemScreenTest, TheRequestWaitsForTheSaveInFlightHoldsTheSavesAndTakesThe
     EXPECT_EQ(nlohmann::json::parse(RequestsOf(game, "PUT").back().body)["Doller"], 2);
 }
 
-} // namespace
+}  // namespace

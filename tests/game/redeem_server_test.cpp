@@ -34,9 +34,8 @@ TEST(RedeemServerTest, ConvertedMoneyIsRedeemedOnceAndASecondRequestWaitsForTheF
 {
     LoopbackGameServer server;
     Player player(server.BaseUrl());
-    ASSERT_TRUE(player.PlayUntil([&] {
-        return CountLines("Upload Sucessfull") == 1 && player.game.driver->IsShown("MainScreen");
-    }));
+    ASSERT_TRUE(player.PlayUntil(
+        [&] { return CountLines("Upload Sucessfull") == 1 && player.game.driver->IsShown("MainScreen"); }));
 
     // $2 for 10000 coins, stored before the card is asked for.
     DatabaseEntity::set_coin(10000);
@@ -60,4 +59,4 @@ TEST(RedeemServerTest, ConvertedMoneyIsRedeemedOnceAndASecondRequestWaitsForTheF
     EXPECT_EQ(player.game.platform.toast.shown.back(), RedeemScreen::RefusedMessage);
 }
 
-} // namespace
+}  // namespace

@@ -108,4 +108,4 @@ TEST_F(ReviewQuizTest, ACategoryWithoutQuestionsLeavesNothingToAnswer)
     }
 }
 
-} // namespace
+}  // namespace

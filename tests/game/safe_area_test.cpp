@@ -128,9 +128,8 @@ TEST(SafeAreaTest, EveryScreenAndPopUpKeepsItsControlsInsideTheSafeAreaAndClearO
     const float bannerTop = 1920 - AdOverlayLayout::BannerHeight;
     UIManager& ui = *UIManager::Instance;
     const std::vector<engine::Node*> screens = {
-        ui.MainScreen,   ui.LevelScreen,  ui.SubLevelScreen,   ui.PlayArea,        ui.ScratchScreen,
-        ui.StoreScreen,  ui.ChestScreen,  ui.AchiveScreen,     ui.SettingScreen,   ui.CompleteScreeen,
-        ui.EnergyScreeen, ui.RedeemScreen};
+        ui.MainScreen,  ui.LevelScreen,  ui.SubLevelScreen, ui.PlayArea,        ui.ScratchScreen, ui.StoreScreen,
+        ui.ChestScreen, ui.AchiveScreen, ui.SettingScreen,  ui.CompleteScreeen, ui.EnergyScreeen, ui.RedeemScreen};
     const std::vector<std::string> popUps = {"ScratchScreen/PopUp", "ChestScreen/PopUp", "AchiveScreen/PopUp",
                                              "RedeemScreen/RedeemPopUp", "RedeemScreen/MobilePopUp"};
     for (engine::Node* screen : screens) {
@@ -171,4 +170,4 @@ TEST(SafeAreaTest, TheGamesOwnScreensKeepTheirContentInside)
     }
 }
 
-} // namespace
+}  // namespace

@@ -13,9 +13,9 @@ TEST(SceneTest, EveryScreenExistsAndOnlyTheLoadingScreenShowsAtStart)
     ASSERT_NE(UIManager::Instance, nullptr);
     ASSERT_NE(DatabaseEntity::_THIS, nullptr);
     EXPECT_TRUE(game.driver->IsShown("LoadingScreen"));
-    for (const char* hidden : {"MainScreen", "LevelScreen", "SubLevelScreen", "StoreScreen", "ScratchScreen",
-                               "ChestScreen", "AchiveScreen", "SettingScreen", "PlayArea", "CompleteScreeen",
-                               "EnergyScreeen", "RedeemScreen"}) {
+    for (const char* hidden :
+         {"MainScreen", "LevelScreen", "SubLevelScreen", "StoreScreen", "ScratchScreen", "ChestScreen", "AchiveScreen",
+          "SettingScreen", "PlayArea", "CompleteScreeen", "EnergyScreeen", "RedeemScreen"}) {
         EXPECT_FALSE(game.driver->IsShown(hidden)) << hidden;
     }
     EXPECT_EQ(UIManager::Instance->PlayArea, &game.driver->At("PlayArea"));
@@ -31,4 +31,4 @@ TEST(SceneTest, ClassLevelStateGoesWithTheScene)
     EXPECT_EQ(DatabaseEntity::_THIS, nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -23,9 +23,9 @@ constexpr const char* kPopUp = "ScratchScreen/PopUp";
 constexpr const char* kPopUpCard = "ScratchScreen/PopUp/Card";
 
 // What each prize picture stands for.
-const std::map<std::string, std::string> kKindOfSprite = {
-    {"ui/cross.png", "None"}, {"ui/hint_256.png", "Hint"}, {"ui/life_256.png", "Life"},
-    {"ui/bomb_256.png", "Bomb"}, {"ui/pass_256.png", "Pass"}, {"ui/coin_256.png", "Coin"}};
+const std::map<std::string, std::string> kKindOfSprite = {{"ui/cross.png", "None"},    {"ui/hint_256.png", "Hint"},
+                                                          {"ui/life_256.png", "Life"}, {"ui/bomb_256.png", "Bomb"},
+                                                          {"ui/pass_256.png", "Pass"}, {"ui/coin_256.png", "Coin"}};
 
 struct Prize {
     int amount;
@@ -385,4 +385,4 @@ TEST(ScratchRandomFillTest, DistinctValuesInRangeAvoidingTheExcludedAndRefusingT
     EXPECT_THROW(Scratch::RandomGenerateSomeSpace(values, {0, 1}, 0, 3, 2), std::invalid_argument);
 }
 
-} // namespace
+}  // namespace

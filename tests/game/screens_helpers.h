@@ -60,4 +60,4 @@ inline std::string Row(int number, const std::string& part = "")
     return part.empty() ? path : path + "/" + part;
 }
 
-} // namespace screens_test
+}  // namespace screens_test

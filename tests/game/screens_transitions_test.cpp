@@ -160,4 +160,4 @@ TEST(ScreensTransitionsTest, AdChannelsCallEveryHandlerInOrderOnEachRaise)
     EXPECT_EQ(calls, "ababr");
 }
 
-} // namespace
+}  // namespace

@@ -153,4 +153,4 @@ TEST(SettingScreenTest, CloseLeavesTheOpeningScreenShownAndSaves)
     }
 }
 
-} // namespace
+}  // namespace

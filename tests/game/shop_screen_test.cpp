@@ -51,4 +51,4 @@ TEST(ShopScreenTest, OffersOpenTheirScreensOverTheShop)
     }
 }
 
-} // namespace
+}  // namespace

@@ -71,4 +71,4 @@ TEST(SoundManagerTest, ButtonsStillWorkWithoutAnAudioDevice)
     EXPECT_TRUE(game.driver->IsShown("PlayArea"));
 }
 
-} // namespace
+}  // namespace

@@ -146,7 +146,7 @@ TEST_F(SpellingQuizTest, LettersFillTheFirstEmptySlotAndComeBackFromTheirSlot)
     // The gap is filled first.
     TapLetter(PositionOf(2));
     EXPECT_EQ(Slot(0) + Slot(1), "GO");
-    TapSlot(2); // empty: nothing happens
+    TapSlot(2);  // empty: nothing happens
     EXPECT_EQ(Slot(0) + Slot(1) + Slot(2), "GO");
     EXPECT_EQ(DatabaseEntity::life(), 5);
 }
@@ -290,7 +290,7 @@ TEST_F(SpellingQuizTest, TheLevelsLastWordBringsAnInterstitialAndThenTheComplete
     int interstitials = 0;
     AdService::ShowInterstitialAction.Subscribe([&interstitials] { ++interstitials; });
     Open();
-    interstitials = 0; // the category tile asked for one
+    interstitials = 0;  // the category tile asked for one
     for (int k = 0; k < 3; ++k) TapLetter(PositionOf(k));
     EXPECT_EQ(interstitials, 1);
     EXPECT_EQ(DatabaseEntity::Get_CompleteLevelValue(Category(kAnimals), 0), 5);
@@ -302,4 +302,4 @@ TEST_F(SpellingQuizTest, TheLevelsLastWordBringsAnInterstitialAndThenTheComplete
     EXPECT_TRUE(game.driver->IsShown("CompleteScreeen"));
 }
 
-} // namespace
+}  // namespace

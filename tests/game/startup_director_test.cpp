@@ -76,10 +76,10 @@ TEST_F(DirectorTest, FoldersFillInOrderWithOneDownloadAtATimeInEachFolder)
     game.platform.downloads.Hold(true);
     game.Start();
     game.driver->Step();
-    EXPECT_EQ(Requested(game), (std::vector<std::string>{"Acitivity/run.png", "FruitAndWorld/apple.png",
-                                                         "Flag/india.png", "Food/pizza.png", "IndianHistory/fort.png",
-                                                         "Logo/tag.png", "MUSEUM/louvre.png", "Plant/fern.png",
-                                                         "WorldDiscovery/compass.png"}));
+    EXPECT_EQ(Requested(game),
+              (std::vector<std::string>{"Acitivity/run.png", "FruitAndWorld/apple.png", "Flag/india.png",
+                                        "Food/pizza.png", "IndianHistory/fort.png", "Logo/tag.png", "MUSEUM/louvre.png",
+                                        "Plant/fern.png", "WorldDiscovery/compass.png"}));
     EXPECT_EQ(game.platform.downloads.MostInFlight(), 9);
 
     // The next picture of a folder waits for the one before it.
@@ -98,9 +98,9 @@ TEST_F(DirectorTest, FoldersFillInOrderWithOneDownloadAtATimeInEachFolder)
 
 TEST_F(DirectorTest, AFullCacheCostsNoDownloadAndSpellingFoldersStillLogTheirPositions)
 {
-    for (const char* picture : {"Acitivity/run", "Acitivity/swim", "FruitAndWorld/apple", "Flag/india", "Flag/peru",
-                                "Food/pizza", "IndianHistory/fort", "Logo/tag", "MUSEUM/louvre", "Plant/fern",
-                                "WorldDiscovery/compass"}) {
+    for (const char* picture :
+         {"Acitivity/run", "Acitivity/swim", "FruitAndWorld/apple", "Flag/india", "Flag/peru", "Food/pizza",
+          "IndianHistory/fort", "Logo/tag", "MUSEUM/louvre", "Plant/fern", "WorldDiscovery/compass"}) {
         std::string path = CachePath(game, picture);
         game.platform.files.CreateDirectories(path.substr(0, path.rfind('/')));
         game.platform.files.WriteFile(path, "png");
@@ -140,7 +140,9 @@ TEST_F(DirectorTest, AFolderThatCannotBeMadeEndsItsRoutineAndTheGameGoesOn)
     EXPECT_TRUE(game.platform.downloads.Urls().empty());
     const auto& errors = engine::Log::ErrorLines();
     EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
-                            [](const std::string& line) { return line.find("cannot create the picture folder") != std::string::npos; }),
+                            [](const std::string& line) {
+                                return line.find("cannot create the picture folder") != std::string::npos;
+                            }),
               10);
 }
 
@@ -152,4 +154,4 @@ TEST_F(DirectorTest, TheDirectorHoldsTheBankEveryReaderGoesThrough)
     EXPECT_EQ(Database::GetNoOfQuestion(9), 2);  // the national flags of the small bank
 }
 
-} // namespace
+}  // namespace

@@ -55,4 +55,4 @@ inline std::string StoredRecord(const std::function<void(nlohmann::json&)>& chan
     return record.dump();
 }
 
-} // namespace startup_test
+}  // namespace startup_test

@@ -49,11 +49,11 @@ TEST(SubLevelTest, RowsShowTheirFiveStates)
     });
     game.driver->Step();
 
-    EXPECT_EQ(Controls(game, 1), "replay");                // finished
-    EXPECT_EQ(Controls(game, 2), "play");                  // waiting on its clock
-    EXPECT_EQ(Controls(game, 3), "retry");                 // half played
-    EXPECT_EQ(Controls(game, 4), "play play/PlayImg");     // new
-    EXPECT_EQ(Controls(game, 5), "Lock");                  // locked
+    EXPECT_EQ(Controls(game, 1), "replay");             // finished
+    EXPECT_EQ(Controls(game, 2), "play");               // waiting on its clock
+    EXPECT_EQ(Controls(game, 3), "retry");              // half played
+    EXPECT_EQ(Controls(game, 4), "play play/PlayImg");  // new
+    EXPECT_EQ(Controls(game, 5), "Lock");               // locked
     EXPECT_FALSE(game.driver->At(Row(2, "play")).Get<ui::Button>()->interactable);
     EXPECT_TRUE(game.driver->At(Row(4, "play")).Get<ui::Button>()->interactable);
     EXPECT_EQ(game.driver->TextOf(Row(2, "play/PlayTimer")), "3 : 0");
@@ -238,4 +238,4 @@ TEST(SubLevelTest, BackingOutOfThePlayAreaLandsOnTheCategoryScreen)
     EXPECT_FALSE(game.driver->IsShown("SubLevelScreen"));
 }
 
-} // namespace
+}  // namespace

@@ -185,4 +185,4 @@ TEST_F(TextQuizTest, LifelinesRefuseWithoutLivesOrWithoutStockAndSpendNothing)
     }
 }
 
-} // namespace
+}  // namespace

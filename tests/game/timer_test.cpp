@@ -107,9 +107,8 @@ TEST(TimerTest, StartOfTheGameResumesTheSavedLocksAndTheAdCooldown)
 
 TEST(TimerTest, ARecordLoadedAfterTheMainScreenShowedStillRunsItsLocks)
 {
-    std::string stored = WithCooldown(180, [](nlohmann::json& record) {
-        record["NoOfSubLevel"][0]["LevelTimer"][0]["LevelTime"] = 10;
-    });
+    std::string stored =
+        WithCooldown(180, [](nlohmann::json& record) { record["NoOfSubLevel"][0]["LevelTimer"][0]["LevelTime"] = 10; });
     TestGame game;
     game.platform.http.On("GET", game.DocumentUrl(), headless::ScriptedHttpClient::Ok(stored));
     game.platform.http.Hold(true);
@@ -137,4 +136,4 @@ TEST(TimerTest, ALevelOutsideTheRecordEndsItsCountdownWithAnErrorAndChangesNothi
     EXPECT_EQ(RecordJson::Write(DatabaseEntity::_THIS->dB), before);
 }
 
-} // namespace
+}  // namespace

@@ -30,4 +30,4 @@ TEST(ToastTest, TheChannelHasOneSubscriberPerSceneAndNoneWithout)
     EXPECT_EQ(game.platform.toast.shown, std::vector<std::string>{"You have not enough Money."});
 }
 
-} // namespace
+}  // namespace

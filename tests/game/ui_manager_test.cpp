@@ -49,7 +49,8 @@ TEST_F(UIManagerTest, AnimatedMovesSwitchOnceTheWaitReadAtTheirStartIsOver)
     };
     const Case cases[] = {
         {"open", [](UIManager& ui, Panel& from, engine::Node& to) { ui.Open(from, to); }, 0.3f, false, true},
-        {"open, own wait", [](UIManager& ui, Panel& from, engine::Node& to) { ui.Open(from, to, 0.7f); }, 0.7f, false, true},
+        {"open, own wait", [](UIManager& ui, Panel& from, engine::Node& to) { ui.Open(from, to, 0.7f); }, 0.7f, false,
+         true},
         {"overlay", [](UIManager& ui, Panel& from, engine::Node& to) { ui.Overlay(from, to); }, 0.3f, true, true},
         {"close", [](UIManager& ui, Panel& from, engine::Node&) { ui.Close(from); }, 0.3f, false, false},
     };
@@ -105,11 +106,9 @@ TEST(UIManagerGameTest, TheInterstitialHookFiresForTheButtonsThatAskForOne)
         int interstitials;
     };
     const Case cases[] = {
-        {"MainScreen/Start", false, 1},          {"MainScreen/Setting", false, 0},
-        {"LevelScreen/Categories/2", true, 1},   {"LevelScreen/Scratch", true, 1},
-        {"LevelScreen/Chest", true, 1},          {"LevelScreen/Achieve", true, 1},
-        {"LevelScreen/Shop", true, 0},           {"LevelScreen/Setting", true, 0},
-        {"LevelScreen/Back", true, 0},
+        {"MainScreen/Start", false, 1},   {"MainScreen/Setting", false, 0}, {"LevelScreen/Categories/2", true, 1},
+        {"LevelScreen/Scratch", true, 1}, {"LevelScreen/Chest", true, 1},   {"LevelScreen/Achieve", true, 1},
+        {"LevelScreen/Shop", true, 0},    {"LevelScreen/Setting", true, 0}, {"LevelScreen/Back", true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -127,4 +126,4 @@ TEST(UIManagerGameTest, TheInterstitialHookFiresForTheButtonsThatAskForOne)
     }
 }
 
-} // namespace
+}  // namespace

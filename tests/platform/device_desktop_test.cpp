@@ -112,8 +112,10 @@ public:
     }
     ~SavedVariable()
     {
-        if (value_) setenv(name_, value_->c_str(), 1);
-        else unsetenv(name_);
+        if (value_)
+            setenv(name_, value_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
@@ -159,4 +161,4 @@ TEST(DesktopFileSystemTest, WholeFilesAndDirectories)
     EXPECT_FALSE(files.CreateDirectories(folder + "/India.png/sub"));
 }
 
-} // namespace
+}  // namespace

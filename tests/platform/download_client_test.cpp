@@ -79,4 +79,4 @@ TEST_F(DownloadClientTest, MissingFolderFailsInsidePoll)
     EXPECT_NE(result.error.find("no-such-dir"), std::string::npos) << result.error;
 }
 
-} // namespace
+}  // namespace

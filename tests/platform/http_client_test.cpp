@@ -67,8 +67,7 @@ TEST_F(HttpClientTest, SeveralRequestsInFlightAllComplete)
 TEST_F(HttpClientTest, FormPostKeepsFieldOrderAndEncodesUtf8AndSeparators)
 {
     server.Serve("/database.php", {200, "1 accepted"});
-    services::FormFields fields = {
-        {"mobile_no", "98 765"}, {"amount", "₹10"}, {"note", "a&b=c+d"}, {"empty", ""}};
+    services::FormFields fields = {{"mobile_no", "98 765"}, {"amount", "₹10"}, {"note", "a&b=c+d"}, {"empty", ""}};
 
     HttpResponse response = WaitFor(transfers, client.PostForm(server.Url("/database.php"), fields));
 
@@ -86,8 +85,8 @@ TEST(FormEncoderTest, EncodesEachByteAsFormsDo)
         std::string text;
         std::string encoded;
     } cases[] = {
-        {"AZaz09-._*", "AZaz09-._*"}, {"a b", "a+b"},       {"&=+%", "%26%3D%2B%25"},
-        {"~/?#", "%7E%2F%3F%23"},     {"ü", "%C3%BC"},       {"\n\t", "%0A%09"},
+        {"AZaz09-._*", "AZaz09-._*"}, {"a b", "a+b"},  {"&=+%", "%26%3D%2B%25"},
+        {"~/?#", "%7E%2F%3F%23"},     {"ü", "%C3%BC"}, {"\n\t", "%0A%09"},
     };
     for (const Case& c : cases) EXPECT_EQ(services::FormEncoder::EncodeComponent(c.text), c.encoded) << c.text;
 }
@@ -110,14 +109,14 @@ TEST_F(HttpClientTest, LocalFileAddressPutReplacesTheFileWholeOrFailsSaying)
     DeviceTestFolder folder;
     std::ofstream(folder.File("device 1.json")) << "{\"Coin\":1,\"old\":\"longer than the new one\"}";
 
-    HttpResponse stored = WaitFor(transfers, client.Put("file://" + folder.Path() + "/device%201.json", R"({"Coin":2})",
-                                                        "application/json"));
+    HttpResponse stored = WaitFor(
+        transfers, client.Put("file://" + folder.Path() + "/device%201.json", R"({"Coin":2})", "application/json"));
     EXPECT_FALSE(stored.Failed()) << stored.error;
     EXPECT_EQ(WaitFor(transfers, client.Get("file://" + folder.Path() + "/device%201.json")).body, R"({"Coin":2})");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"device 1.json"}) << "no temporary file left behind";
 
-    for (const std::string& url : std::vector<std::string>{"file://" + folder.Path() + "/missing/doc.json",
-                                                         "file://elsewhere/tmp/doc.json"}) {
+    for (const std::string& url :
+         std::vector<std::string>{"file://" + folder.Path() + "/missing/doc.json", "file://elsewhere/tmp/doc.json"}) {
         HttpResponse refused = WaitFor(transfers, client.Put(url, "{}", "application/json"));
         EXPECT_TRUE(refused.Failed()) << url;
         EXPECT_FALSE(refused.error.empty()) << url;
@@ -149,4 +148,4 @@ TEST_F(HttpClientTest, FailuresAreReportedAsNetworkOrStatusErrors)
     }
 }
 
-} // namespace
+}  // namespace

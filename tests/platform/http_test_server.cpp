@@ -18,7 +18,7 @@ std::string ResponseHead(int status, std::size_t length)
            "\r\nConnection: close\r\n\r\n";
 }
 
-} // namespace
+}  // namespace
 
 // One connection: read a request, answer it, close.
 class HttpTestServer::Session : public std::enable_shared_from_this<Session> {

@@ -69,4 +69,4 @@ TEST_F(SdlAudioTest, AMissingClipIsLoggedOnceAndNothingPlays)
     EXPECT_TRUE(engine::Log::ErrorContains("sounds/none.ogg"));
 }
 
-} // namespace
+}  // namespace

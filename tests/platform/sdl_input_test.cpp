@@ -96,7 +96,7 @@ TEST_F(SdlInputTest, ClickReachesOnlyTheTopmostShownEnabledButton)
     clicks.clear();
     above.interactable = false;  // a disabled button still covers what lies under it
     Tap(250, 250);
-    above.node().Hide();         // a hidden one does not
+    above.node().Hide();  // a hidden one does not
     Tap(250, 250);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Below"}));
 }
@@ -220,9 +220,8 @@ TEST_F(SdlInputTest, KeysCarryTheModifiersHeldWithThem)
     const Case cases[] = {{KMOD_NONE, false}, {KMOD_LCTRL, true}, {KMOD_RCTRL, true}, {KMOD_LSHIFT, false}};
     for (const Case& c : cases) {
         bool ctrlSeen = !c.ctrl;
-        auto subscription = backend.input.onKey.Connect([&](const std::string&) {
-            ctrlSeen = backend.input.Modifiers().ctrl;
-        });
+        auto subscription =
+            backend.input.onKey.Connect([&](const std::string&) { ctrlSeen = backend.input.Modifiers().ctrl; });
         SDL_Event event = Key(SDLK_b);
         event.key.keysym.mod = c.mod;
         Send(event);
@@ -230,4 +229,4 @@ TEST_F(SdlInputTest, KeysCarryTheModifiersHeldWithThem)
     }
 }
 
-} // namespace
+}  // namespace

@@ -17,10 +17,10 @@ TEST(SdlLetterbox, FitsTheReferenceScreenCentredWithBars)
         Rect viewport;
     };
     const Case cases[] = {
-        {540, 960, 0.5f, {0, 0, 540, 960}},          // the default window: exact fit
+        {540, 960, 0.5f, {0, 0, 540, 960}},  // the default window: exact fit
         {1080, 1920, 1.0f, {0, 0, 1080, 1920}},
-        {1080, 960, 0.5f, {270, 0, 540, 960}},       // too wide: bars left and right
-        {540, 1200, 0.5f, {0, 120, 540, 960}},       // too tall: bars above and below
+        {1080, 960, 0.5f, {270, 0, 540, 960}},              // too wide: bars left and right
+        {540, 1200, 0.5f, {0, 120, 540, 960}},              // too tall: bars above and below
         {1920, 1080, 0.5625f, {656.25f, 0, 607.5f, 1080}},  // a landscape monitor
     };
     for (const Case& c : cases) {
@@ -40,7 +40,7 @@ TEST(SdlLetterbox, MapsPointsBothWays)
     };
     const Case cases[] = {
         {540, 960, {270, 480}, {540, 960}},
-        {1080, 960, {270, 0}, {0, 0}},         // the viewport's corner is the reference origin
+        {1080, 960, {270, 0}, {0, 0}},  // the viewport's corner is the reference origin
         {1080, 960, {810, 960}, {1080, 1920}},
         {1080, 960, {100, 480}, {-340, 960}},  // on a bar: outside the reference screen
         {540, 1200, {0, 120}, {0, 0}},
@@ -73,4 +73,4 @@ TEST(SdlFrameClock, LongStallsCountAsOneShortFrame)
     EXPECT_LE(clock.Tick(), sdl::FrameClock::kLongestFrame);
 }
 
-} // namespace
+}  // namespace

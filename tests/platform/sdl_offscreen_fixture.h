@@ -59,7 +59,10 @@ protected:
     // The output pixel at (x, y) of the last frame, counted from the top-left corner.
     SDL_Color Pixel(int x, int y) const { return shown_ ? PixelOf(shown_.get(), x, y) : SDL_Color{}; }
     // The pixel at a reference-screen point.
-    SDL_Color PixelAtReference(float x, float y) const { return Pixel(static_cast<int>(x / 2), static_cast<int>(y / 2)); }
+    SDL_Color PixelAtReference(float x, float y) const
+    {
+        return Pixel(static_cast<int>(x / 2), static_cast<int>(y / 2));
+    }
 
     static bool Near(SDL_Color got, engine::Color want, int slack = 6)
     {

@@ -48,4 +48,4 @@ TEST(SdlPanelPainter, RoundedCornersOutlineAndAShadowBelow)
     EXPECT_GT(edge.a, 60);
 }
 
-} // namespace
+}  // namespace

@@ -210,7 +210,7 @@ TEST(SdlLetterboxedFrame, BarsSurroundTheReferenceScreenInAWideOutput)
     engine::Log::SetEcho(true);
 }
 
-} // namespace
+}  // namespace
 
 // A frame that draws just what the last one drew keeps the frame buffer; anything else is drawn.
 TEST_F(SdlSceneRendererTest, EveryChangeReachesTheFrameAndASteadyFrameKeepsIt)

@@ -68,7 +68,7 @@ TEST_F(SdlServicesTest, CaptureGivesAnRgbPngOfThePartAskedMeasuredFromTheBottomL
     ASSERT_TRUE(part);
     EXPECT_EQ(part->w, 200);
     EXPECT_EQ(part->h, 200);
-    EXPECT_TRUE(Near(PixelOf(part.get(), 50, 150), kRed));   // the frame's bottom-left corner
+    EXPECT_TRUE(Near(PixelOf(part.get(), 50, 150), kRed));  // the frame's bottom-left corner
     EXPECT_TRUE(Near(PixelOf(part.get(), 150, 150), kBlue));
     EXPECT_TRUE(Near(PixelOf(part.get(), 50, 50), kBlue));
 
@@ -135,4 +135,4 @@ TEST(SdlTextLayout, WrapsAtWordsAndShrinksToFitDownToTheLeast)
     engine::Log::SetEcho(true);
 }
 
-} // namespace
+}  // namespace

@@ -36,4 +36,4 @@ TEST_F(SdlWidgetDemoTest, DrawsEveryPictureItNamesAndItsButtonsAnswer)
     EXPECT_EQ(backend.toast.Current(), "Back pressed");
 }
 
-} // namespace
+}  // namespace

@@ -66,10 +66,10 @@ seed = 7
                         settings, error);
 
     ASSERT_EQ(outcome, std::nullopt) << error;
-    EXPECT_EQ(settings.width, 700);                            // flag over file
-    EXPECT_EQ(settings.height, 1000);                          // file over default
-    EXPECT_EQ(settings.fullscreen, false);                     // default
-    EXPECT_EQ(settings.connectTimeoutSeconds, 3.0);            // integer accepted for seconds
+    EXPECT_EQ(settings.width, 700);                  // flag over file
+    EXPECT_EQ(settings.height, 1000);                // file over default
+    EXPECT_EQ(settings.fullscreen, false);           // default
+    EXPECT_EQ(settings.connectTimeoutSeconds, 3.0);  // integer accepted for seconds
     EXPECT_TRUE(settings.offline);
     EXPECT_EQ(settings.seed, 42u);
     EXPECT_EQ(settings.safeAreaTop, 44);
@@ -129,14 +129,43 @@ TEST_F(SettingsLoaderTest, BadInputIsAUsageErrorNamingTheProblem)
 TEST_F(SettingsLoaderTest, HelpListsEveryFlagAndEndsWithSuccess)
 {
     std::string help = SettingsLoader::HelpText();
-    for (const char* flag :
-         {"--config", "--server", "--cloud-url", "--geo-url", "--store-url", "--ad-banner-id", "--ad-interstitial-id",
-          "--ad-rewarded-id", "--ad-test-device-id", "--video-game-id", "--video-placement",
-          "--video-rewarded-placement", "--rewarded-video-game-id", "--placeholder-app-id", "--placeholder-banner-id",
-          "--placeholder-interstitial-id", "--placeholder-rewarded-id", "--connect-timeout", "--request-timeout",
-          "--offline", "--width", "--height", "--fullscreen", "--safe-area-left", "--safe-area-top",
-          "--safe-area-right", "--safe-area-bottom", "--data-dir", "--headless", "--script", "--seed", "--demo",
-          "--no-house-ads", "--assets-dir", "--content-dir", "--log-level", "--version"}) {
+    for (const char* flag : {"--config",
+                             "--server",
+                             "--cloud-url",
+                             "--geo-url",
+                             "--store-url",
+                             "--ad-banner-id",
+                             "--ad-interstitial-id",
+                             "--ad-rewarded-id",
+                             "--ad-test-device-id",
+                             "--video-game-id",
+                             "--video-placement",
+                             "--video-rewarded-placement",
+                             "--rewarded-video-game-id",
+                             "--placeholder-app-id",
+                             "--placeholder-banner-id",
+                             "--placeholder-interstitial-id",
+                             "--placeholder-rewarded-id",
+                             "--connect-timeout",
+                             "--request-timeout",
+                             "--offline",
+                             "--width",
+                             "--height",
+                             "--fullscreen",
+                             "--safe-area-left",
+                             "--safe-area-top",
+                             "--safe-area-right",
+                             "--safe-area-bottom",
+                             "--data-dir",
+                             "--headless",
+                             "--script",
+                             "--seed",
+                             "--demo",
+                             "--no-house-ads",
+                             "--assets-dir",
+                             "--content-dir",
+                             "--log-level",
+                             "--version"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 
@@ -175,8 +204,10 @@ TEST_F(SettingsLoaderTest, TheUsersConfigFolderHoldsTheDefaultFile)
     EXPECT_EQ(fromOther.width, 540);
     EXPECT_EQ(fromOther.height, 1100);
 
-    if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_CONFIG_HOME");
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
 
-} // namespace
+}  // namespace

@@ -42,7 +42,4 @@ void TestGame::StartAtMainScreen(const std::string& storedRecord)
     if (!driver->IsShown("MainScreen")) throw std::runtime_error("the main screen never showed");
 }
 
-std::string TestGame::DocumentUrl() const
-{
-    return std::string(kCloud) + platform.device.identifier + ".json";
-}
+std::string TestGame::DocumentUrl() const { return std::string(kCloud) + platform.device.identifier + ".json"; }

@@ -10,8 +10,8 @@ namespace trivexa {
 class EmbeddedServer {
 public:
     struct Options {
-        std::uint16_t port = 0;            // 0 picks a free port
-        std::string data_dir;              // the database file goes here
+        std::uint16_t port = 0;               // 0 picks a free port
+        std::string data_dir;                 // the database file goes here
         std::string content_dir = "content";  // holds QuizGame/<folder>/<name>.png
         std::string redeem_settings = "assets/redeem_settings.json";
         std::string geo_country = "Canada";  // what the geolocation answer names
@@ -36,4 +36,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace trivexa
+}  // namespace trivexa

@@ -21,4 +21,4 @@ public:
     static std::string ConfigFolder();
 };
 
-} // namespace trivexa
+}  // namespace trivexa

@@ -10,13 +10,15 @@ namespace trivexa::server {
 
 namespace {
 
-void PrintRedemption(const Redemption& r, std::ostream& out) {
-    out << r.id << '\t' << StateName(r.state) << '\t' << r.android_id << '\t' << r.mobile_no << '\t'
-        << r.currency << ' ' << r.currency_type << '\t' << r.payment_type << '\t' << r.created_at << '\n';
+void PrintRedemption(const Redemption& r, std::ostream& out)
+{
+    out << r.id << '\t' << StateName(r.state) << '\t' << r.android_id << '\t' << r.mobile_no << '\t' << r.currency
+        << ' ' << r.currency_type << '\t' << r.payment_type << '\t' << r.created_at << '\n';
 }
 
 // The document, then the balance history and the decisions on the device's requests.
-Status PrintPlayer(Store& store, const std::string& device, std::ostream& out) {
+Status PrintPlayer(Store& store, const std::string& device, std::ostream& out)
+{
     std::string document;
     std::vector<BalanceChange> history;
     std::vector<AuditEntry> audit;
@@ -35,40 +37,47 @@ Status PrintPlayer(Store& store, const std::string& device, std::ostream& out) {
 }
 
 // device, entry, amount, balance after, reason, request id
-void PrintLedgerEntry(const LedgerEntry& e, std::ostream& out) {
+void PrintLedgerEntry(const LedgerEntry& e, std::ostream& out)
+{
     out << e.android_id << '\t' << e.entry << '\t' << e.amount << '\t' << e.balance << '\t' << e.reason << '\t'
         << e.redemption_id << '\n';
 }
 
-std::optional<int> StateFilter(const std::string& name) {
+std::optional<int> StateFilter(const std::string& name)
+{
     if (name == "pending") return Redemption::kPending;
     if (name == "approved") return Redemption::kApproved;
     if (name == "rejected") return Redemption::kRejected;
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
-AdminCommand::AdminCommand(CLI::App& app) {
+AdminCommand::AdminCommand(CLI::App& app)
+{
     admin_ = app.add_subcommand("admin", "operator commands on the store");
     admin_->fallthrough();  // the store flags may come after "admin"
     admin_->require_subcommand(1);
-    list_ = admin_->add_subcommand("list", "list redemption requests (id, state, device, mobile, value, payment, time)");
+    list_ =
+        admin_->add_subcommand("list", "list redemption requests (id, state, device, mobile, value, payment, time)");
     list_->add_option("--state", state_, "pending, approved, rejected or all")
         ->check(CLI::IsMember({"pending", "approved", "rejected", "all"}));
-    approve_ = admin_->add_subcommand("approve", "approve a pending redemption request (its value stays off the balance)");
+    approve_ =
+        admin_->add_subcommand("approve", "approve a pending redemption request (its value stays off the balance)");
     approve_->add_option("id", request_id_, "request id")->required();
     reject_ = admin_->add_subcommand("reject", "reject a pending redemption request and give its value back");
     reject_->add_option("id", request_id_, "request id")->required();
     show_ = admin_->add_subcommand("show", "print a player's document, balance history and decisions");
     show_->add_option("device", device_id_, "device id")->required();
-    ledger_ = admin_->add_subcommand("ledger", "list the server's changes to stored balances (device, entry, amount, "
-                                               "balance after, reason, request id)");
+    ledger_ = admin_->add_subcommand("ledger",
+                                     "list the server's changes to stored balances (device, entry, amount, "
+                                     "balance after, reason, request id)");
     ledger_->add_option("device", device_id_, "only this device");
     for (CLI::App* command : {list_, approve_, reject_, show_, ledger_}) command->fallthrough();
 }
 
-int AdminCommand::Run(const ServerSettings& settings, std::ostream& out, std::ostream& err) const {
+int AdminCommand::Run(const ServerSettings& settings, std::ostream& out, std::ostream& err) const
+{
     bool names_device = show_->parsed() || (ledger_->parsed() && !device_id_.empty());
     if (names_device && !IsValidDocumentId(device_id_)) {
         err << "not a device id: " << device_id_ << "\n";
@@ -96,4 +105,4 @@ int AdminCommand::Run(const ServerSettings& settings, std::ostream& out, std::os
     return 1;
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

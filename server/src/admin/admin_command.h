@@ -32,4 +32,4 @@ private:
     std::string device_id_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -7,24 +7,29 @@ namespace trivexa::server {
 
 namespace {
 
-double Largest(const std::optional<std::vector<int>>& offers) {
+double Largest(const std::optional<std::vector<int>>& offers)
+{
     if (!offers || offers->empty()) return 0;
     return *std::max_element(offers->begin(), offers->end());
 }
 
-double PerHour(int coins_per_unit) {
+double PerHour(int coins_per_unit)
+{
     return coins_per_unit > 0 ? EarningLimits::MostCoinsPerSecond() * 3600 / coins_per_unit : 0;
 }
 
-} // namespace
+}  // namespace
 
 EarningLimits::EarningLimits(const RedeemEntity& settings)
     : most_rupees_at_once_(Largest(settings.ruppesList)),
       most_dollars_at_once_(Largest(settings.dollerList)),
       rupees_per_hour_(PerHour(settings.oneRuppesToCoin)),
-      dollars_per_hour_(PerHour(settings.oneDollerToCoin)) {}
+      dollars_per_hour_(PerHour(settings.oneDollerToCoin))
+{
+}
 
-double EarningLimits::MostCoinsPerSecond() {
+double EarningLimits::MostCoinsPerSecond()
+{
     // One screen at a time, so the fastest source bounds play; the paid chests cost more than
     // they pay and are left out.
     double chest = kChestCoinsMost / (kChestOpeningsPerCoins * kChestOpeningSeconds);
@@ -33,4 +38,4 @@ double EarningLimits::MostCoinsPerSecond() {
     return std::max({chest, scratch, level});
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

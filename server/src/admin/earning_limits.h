@@ -11,13 +11,13 @@ class EarningLimits {
 public:
     // The game's values that bound what play pays. They live in the game's code, which the
     // server does not link; keep them in step with it.
-    static constexpr double kChestCoinsMost = 99;         // a silver chest's coin opening
-    static constexpr int kChestOpeningsPerCoins = 5;      // every fifth opening pays coins
-    static constexpr double kChestOpeningSeconds = 2.5;   // 2 s advertisement overlay + 0.5 s close
-    static constexpr double kScratchCoinsMost = 6;        // both prizes coins, 3 each
-    static constexpr double kScratchCardSeconds = 2.0;    // three 0.5 s waits + 0.5 s of scratching
+    static constexpr double kChestCoinsMost = 99;        // a silver chest's coin opening
+    static constexpr int kChestOpeningsPerCoins = 5;     // every fifth opening pays coins
+    static constexpr double kChestOpeningSeconds = 2.5;  // 2 s advertisement overlay + 0.5 s close
+    static constexpr double kScratchCoinsMost = 6;       // both prizes coins, 3 each
+    static constexpr double kScratchCardSeconds = 2.0;   // three 0.5 s waits + 0.5 s of scratching
     static constexpr double kCoinsPerQuestion = 2;
-    static constexpr double kQuestionSeconds = 1.5;       // 0.5 s to the tick + 1 s to the next
+    static constexpr double kQuestionSeconds = 1.5;  // 0.5 s to the tick + 1 s to the next
 
     EarningLimits() = default;
     explicit EarningLimits(const RedeemEntity& settings);
@@ -36,4 +36,4 @@ private:
     double dollars_per_hour_ = 0;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

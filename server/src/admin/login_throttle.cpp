@@ -9,9 +9,10 @@ namespace {
 constexpr std::size_t kTableSize = 4096;
 constexpr auto kForgetAfter = std::chrono::minutes(15);
 
-} // namespace
+}  // namespace
 
-int LoginThrottle::WaitSeconds(const std::string& address, Clock::time_point now) {
+int LoginThrottle::WaitSeconds(const std::string& address, Clock::time_point now)
+{
     std::lock_guard lock(mutex_);
     auto found = failures_.find(address);
     if (found == failures_.end() || found->second.blocked_until <= now) return 0;
@@ -19,7 +20,8 @@ int LoginThrottle::WaitSeconds(const std::string& address, Clock::time_point now
     return static_cast<int>(left.count());
 }
 
-void LoginThrottle::Failed(const std::string& address, Clock::time_point now) {
+void LoginThrottle::Failed(const std::string& address, Clock::time_point now)
+{
     std::lock_guard lock(mutex_);
     if (failures_.size() >= kTableSize) ForgetOld(now);
     Failures& entry = failures_[address];
@@ -31,15 +33,17 @@ void LoginThrottle::Failed(const std::string& address, Clock::time_point now) {
     entry.blocked_until = now + std::chrono::seconds(wait);
 }
 
-void LoginThrottle::Succeeded(const std::string& address) {
+void LoginThrottle::Succeeded(const std::string& address)
+{
     std::lock_guard lock(mutex_);
     failures_.erase(address);
 }
 
-void LoginThrottle::ForgetOld(Clock::time_point now) {
+void LoginThrottle::ForgetOld(Clock::time_point now)
+{
     std::erase_if(failures_, [now](const auto& entry) { return now - entry.second.last > kForgetAfter; });
     // Still full: so many addresses fail at once that one address's count tells little.
     if (failures_.size() >= kTableSize) failures_.clear();
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -34,4 +34,4 @@ private:
     std::unordered_map<std::string, Failures> failures_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

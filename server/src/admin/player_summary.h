@@ -13,4 +13,4 @@ public:
     static nlohmann::json Of(const DBEntity& record);
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

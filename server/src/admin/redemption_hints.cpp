@@ -11,7 +11,8 @@ namespace {
 // Balances are floats in the game; a rise within this of a limit is the limit.
 constexpr double kTolerance = 0.005;
 
-std::string Money(double value) {
+std::string Money(double value)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     std::string out = text;
@@ -20,22 +21,28 @@ std::string Money(double value) {
     return out;
 }
 
-std::string Duration(std::int64_t seconds) {
+std::string Duration(std::int64_t seconds)
+{
     char text[32];
-    if (seconds < 120) std::snprintf(text, sizeof text, "%lld s", static_cast<long long>(seconds));
-    else if (seconds < 7200) std::snprintf(text, sizeof text, "%lld min", static_cast<long long>(seconds / 60));
-    else std::snprintf(text, sizeof text, "%.1f h", static_cast<double>(seconds) / 3600);
+    if (seconds < 120)
+        std::snprintf(text, sizeof text, "%lld s", static_cast<long long>(seconds));
+    else if (seconds < 7200)
+        std::snprintf(text, sizeof text, "%lld min", static_cast<long long>(seconds / 60));
+    else
+        std::snprintf(text, sizeof text, "%.1f h", static_cast<double>(seconds) / 3600);
     return text;
 }
 
-std::string Plural(std::size_t count, const std::string& one, const std::string& many) {
+std::string Plural(std::size_t count, const std::string& one, const std::string& many)
+{
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> RedemptionHints::For(const Redemption& request, const std::vector<Redemption>& ledger,
-                                              const std::vector<BalanceChange>& history) const {
+                                              const std::vector<BalanceChange>& history) const
+{
     std::vector<std::string> hints;
     RiseInOneSave(request, history, &hints);
     FasterThanPlay(request, history, &hints);
@@ -45,7 +52,8 @@ std::vector<std::string> RedemptionHints::For(const Redemption& request, const s
 }
 
 void RedemptionHints::RiseInOneSave(const Redemption& request, const std::vector<BalanceChange>& history,
-                                    std::vector<std::string>* hints) const {
+                                    std::vector<std::string>* hints) const
+{
     double most = limits_.MostAtOnce(request.is_indian);
     double largest = 0;
     for (size_t i = 1; i < history.size(); ++i)
@@ -57,7 +65,8 @@ void RedemptionHints::RiseInOneSave(const Redemption& request, const std::vector
 }
 
 void RedemptionHints::FasterThanPlay(const Redemption& request, const std::vector<BalanceChange>& history,
-                                     std::vector<std::string>* hints) const {
+                                     std::vector<std::string>* hints) const
+{
     if (history.size() < 2) return;
     // Only what the saves added: the server's own debits and refunds are not play. A save's rise
     // beyond one conversion is the other hint's; it is not counted twice.
@@ -75,7 +84,8 @@ void RedemptionHints::FasterThanPlay(const Redemption& request, const std::vecto
 }
 
 void RedemptionHints::EarlierRejections(const Redemption& request, const std::vector<Redemption>& ledger,
-                                        std::vector<std::string>* hints) {
+                                        std::vector<std::string>* hints)
+{
     std::size_t rejected = 0;
     for (const Redemption& other : ledger)
         if (other.android_id == request.android_id && other.id < request.id && other.state == Redemption::kRejected)
@@ -85,7 +95,8 @@ void RedemptionHints::EarlierRejections(const Redemption& request, const std::ve
 }
 
 void RedemptionHints::SharedMobile(const Redemption& request, const std::vector<Redemption>& ledger,
-                                   std::vector<std::string>* hints) {
+                                   std::vector<std::string>* hints)
+{
     std::set<std::string> devices;
     for (const Redemption& other : ledger)
         if (other.mobile_no == request.mobile_no && other.android_id != request.android_id)
@@ -94,4 +105,4 @@ void RedemptionHints::SharedMobile(const Redemption& request, const std::vector<
         hints->push_back("mobile number also used by " + Plural(devices.size(), "other device", "other devices"));
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

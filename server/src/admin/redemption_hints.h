@@ -32,4 +32,4 @@ private:
     EarningLimits limits_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

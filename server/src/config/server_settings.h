@@ -20,7 +20,8 @@ struct ServerSettings {
     int threads = 0;  // 0: one per core
     // IO threads, store threads and PostgreSQL connections alike, so no store thread waits for
     // a connection: `threads`, or one per core.
-    int ThreadCount() const {
+    int ThreadCount() const
+    {
         return threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
     // Open connections beyond this are answered 503 and closed. 0: the descriptor limit less a
@@ -58,4 +59,4 @@ struct ServerSettings {
     static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -2,10 +2,10 @@
 
 #include <toml++/toml.h>
 
+#include <unistd.h>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "log/server_log.h"
 #include "platform/xdg/base_folder.h"
@@ -38,13 +38,15 @@ Admin commands (same store flags): admin list [--state pending|approved|rejected
   admin approve ID, admin reject ID, admin show DEVICE_ID)";
 
 template <typename View, typename T>
-void Take(View node, T& field) {
+void Take(View node, T& field)
+{
     if (auto value = node.template value<T>()) field = *value;
 }
 
 // A service's state folder, the system's for root, else the user's data home: never the
 // current folder.
-std::string DefaultDataDir() {
+std::string DefaultDataDir()
+{
     // systemd names the StateDirectory here; several are separated by ':'.
     if (const char* state = std::getenv("STATE_DIRECTORY"); state && *state) {
         std::string first = state;
@@ -55,15 +57,17 @@ std::string DefaultDataDir() {
     return (data_home.empty() ? std::string("/tmp/.local/share") : data_home) + "/trivexa-server";
 }
 
-} // namespace
+}  // namespace
 
 template <typename T>
-void SettingsLoader::Flag(CLI::App& app, const std::string& name, T ServerSettings::*field, const std::string& help) {
+void SettingsLoader::Flag(CLI::App& app, const std::string& name, T ServerSettings::*field, const std::string& help)
+{
     CLI::Option* option = app.add_option(name, given_.*field, help);
     copies_.emplace_back(option, [this, field](ServerSettings& out) { out.*field = given_.*field; });
 }
 
-SettingsLoader::SettingsLoader(CLI::App& app) {
+SettingsLoader::SettingsLoader(CLI::App& app)
+{
     app.footer(kSettingsHelp);
     app.add_option("--config", config_path_, "TOML settings file")->check(CLI::ExistingFile);
     listen_option_ = app.add_option("--listen", listen_, "host:port to listen on (port 0 picks a free one)");
@@ -78,8 +82,10 @@ SettingsLoader::SettingsLoader(CLI::App& app) {
     Flag(app, "--document-base", &ServerSettings::document_base, "path prefix of the player documents");
     Flag(app, "--geo-base", &ServerSettings::geo_base, "path prefix of the geolocation answer");
     Flag(app, "--geo-country", &ServerSettings::geo_country, "country the geolocation answer names");
-    Flag(app, "--redeem-settings", &ServerSettings::redeem_settings, "redemption settings JSON with the gift-card values");
-    Flag(app, "--redeem-limit", &ServerSettings::redeem_max_per_window, "redemption requests a device may make per window");
+    Flag(app, "--redeem-settings", &ServerSettings::redeem_settings,
+         "redemption settings JSON with the gift-card values");
+    Flag(app, "--redeem-limit", &ServerSettings::redeem_max_per_window,
+         "redemption requests a device may make per window");
     Flag(app, "--redeem-window", &ServerSettings::redeem_window_seconds, "length of the rate-limit window in seconds");
     Flag(app, "--console-dir", &ServerSettings::console_dir, "folder of the operator console's page");
     no_access_log_option_ = app.add_flag("--no-access-log", no_access_log_, "do not write the access log");
@@ -88,7 +94,8 @@ SettingsLoader::SettingsLoader(CLI::App& app) {
          "for tests only: document PUTs answer 503 while this file exists");
 }
 
-bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
+bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const
+{
     ServerSettings settings;
     std::string config = config_path_.empty() ? InstalledConfigFile() : config_path_;
     if (!config.empty() && !ReadFile(config, &settings, error)) return false;
@@ -97,7 +104,8 @@ bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
     if (listen_option_->count() > 0 && !ParseListen(listen_, &settings, error)) return false;
     if (no_access_log_option_->count() > 0) settings.access_log = false;
     // Not a flag: a secret on the command line would show in the process list.
-    if (const char* secret = std::getenv("TRIVEXA_DOCUMENT_SECRET"); secret && *secret) settings.document_secret = secret;
+    if (const char* secret = std::getenv("TRIVEXA_DOCUMENT_SECRET"); secret && *secret)
+        settings.document_secret = secret;
     if (const char* token = std::getenv("TRIVEXA_ADMIN_TOKEN"); token && *token) settings.admin_token = token;
     if (!settings.document_base.starts_with('/') || !settings.document_base.ends_with('/')) {
         error = "document base must start and end with /";
@@ -116,7 +124,8 @@ bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const {
     return true;
 }
 
-bool SettingsLoader::FillInstalledFolders(ServerSettings* settings, std::string& error) {
+bool SettingsLoader::FillInstalledFolders(ServerSettings* settings, std::string& error)
+{
     if (settings->data_dir.empty()) settings->data_dir = DefaultDataDir();
     if (settings->content_dir.empty()) {
         settings->content_dir = ShareFolder::Find("content", "", "TRIVEXA_CONTENT_DIR", error);
@@ -135,14 +144,16 @@ bool SettingsLoader::FillInstalledFolders(ServerSettings* settings, std::string&
     return true;
 }
 
-std::string SettingsLoader::InstalledConfigFile() {
+std::string SettingsLoader::InstalledConfigFile()
+{
     if (!ShareFolder::Installed()) return {};
     std::string path = ShareFolder::ConfigFolder() + "/trivexa/trivexa-server.toml";
     std::error_code missing;
     return std::filesystem::exists(path, missing) ? path : std::string();
 }
 
-bool SettingsLoader::ParseListen(const std::string& listen, ServerSettings* out, std::string& error) {
+bool SettingsLoader::ParseListen(const std::string& listen, ServerSettings* out, std::string& error)
+{
     size_t colon = listen.rfind(':');
     int port = -1;
     if (colon != std::string::npos) {
@@ -162,7 +173,8 @@ bool SettingsLoader::ParseListen(const std::string& listen, ServerSettings* out,
     return true;
 }
 
-bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std::string& error) {
+bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std::string& error)
+{
     toml::table file;
     try {
         file = toml::parse_file(path);
@@ -193,4 +205,4 @@ bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std:
     return true;
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -40,4 +40,4 @@ private:
     std::vector<std::pair<CLI::Option*, std::function<void(ServerSettings&)>>> copies_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

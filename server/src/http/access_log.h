@@ -17,4 +17,4 @@ private:
     bool enabled_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -5,7 +5,8 @@
 
 namespace trivexa::server {
 
-std::string FormatHttpDate(std::time_t time) {
+std::string FormatHttpDate(std::time_t time)
+{
     std::tm utc{};
     gmtime_r(&time, &utc);
     char text[64];
@@ -13,7 +14,8 @@ std::string FormatHttpDate(std::time_t time) {
     return text;
 }
 
-std::optional<std::time_t> ParseHttpDate(std::string_view text) {
+std::optional<std::time_t> ParseHttpDate(std::string_view text)
+{
     if (text.empty()) return std::nullopt;
     std::tm utc{};
     std::istringstream in{std::string(text)};
@@ -23,4 +25,4 @@ std::optional<std::time_t> ParseHttpDate(std::string_view text) {
     return timegm(&utc);
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -11,4 +11,4 @@ namespace trivexa::server {
 std::string FormatHttpDate(std::time_t time);
 std::optional<std::time_t> ParseHttpDate(std::string_view text);
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -20,7 +20,8 @@ constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
 // Leaves descriptors for the store, the picture files and the server's own: an eighth of the
 // limit, at least 64.
-int DefaultConnectionCap() {
+int DefaultConnectionCap()
+{
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 20;
     rlim_t descriptors = std::min<rlim_t>(limit.rlim_cur, 1 << 24);
@@ -28,13 +29,14 @@ int DefaultConnectionCap() {
     return static_cast<int>(descriptors - std::max<rlim_t>(64, descriptors / 8));
 }
 
-std::vector<std::unique_ptr<asio::io_context>> MakeLoops(int count) {
+std::vector<std::unique_ptr<asio::io_context>> MakeLoops(int count)
+{
     std::vector<std::unique_ptr<asio::io_context>> loops;
     for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<asio::io_context>(1));
     return loops;
 }
 
-} // namespace
+}  // namespace
 
 HttpServer::HttpServer(Router& router, AccessLog access_log, const ServerSettings& settings)
     : router_(router),
@@ -45,11 +47,14 @@ HttpServer::HttpServer(Router& router, AccessLog access_log, const ServerSetting
       loops_(MakeLoops(thread_count_)),
       accept_loop_(std::make_unique<asio::io_context>(1)),
       acceptor_(*accept_loop_),
-      accept_pause_(*accept_loop_) {}
+      accept_pause_(*accept_loop_)
+{
+}
 
 HttpServer::~HttpServer() { Stop(); }
 
-Status HttpServer::Start(const std::string& host, std::uint16_t port) {
+Status HttpServer::Start(const std::string& host, std::uint16_t port)
+{
     boost::system::error_code error;
     auto address = asio::ip::make_address(host, error);
     if (error) return Status::InvalidArgument("listen address " + host + ": " + error.message());
@@ -70,7 +75,8 @@ Status HttpServer::Start(const std::string& host, std::uint16_t port) {
     return Status::OK();
 }
 
-void HttpServer::Accept() {
+void HttpServer::Accept()
+{
     acceptor_.async_wait(asio::socket_base::wait_read, [this](boost::system::error_code error) {
         if (stopping_ || error == asio::error::operation_aborted) return;  // closed at shutdown
         if (error) return AcceptAfterPause(error);
@@ -78,7 +84,8 @@ void HttpServer::Accept() {
     });
 }
 
-void HttpServer::AcceptQueued() {
+void HttpServer::AcceptQueued()
+{
     while (!stopping_) {
         boost::system::error_code error;
         asio::ip::tcp::socket socket = acceptor_.accept(*loops_[next_loop_++ % loops_.size()], error);
@@ -89,7 +96,8 @@ void HttpServer::AcceptQueued() {
     }
 }
 
-void HttpServer::Admit(asio::ip::tcp::socket socket) {
+void HttpServer::Admit(asio::ip::tcp::socket socket)
+{
     if (OpenConnections() >= static_cast<size_t>(max_connections_)) return TurnAway(std::move(socket));
     std::uint64_t id = next_session_id_++;
     auto session = std::make_shared<HttpSession>(std::move(socket), *this, id);
@@ -97,13 +105,15 @@ void HttpServer::Admit(asio::ip::tcp::socket socket) {
     session->Run();
 }
 
-std::vector<asio::io_context*> HttpServer::AllLoops() {
+std::vector<asio::io_context*> HttpServer::AllLoops()
+{
     std::vector<asio::io_context*> all{accept_loop_.get()};
     for (auto& loop : loops_) all.push_back(loop.get());
     return all;
 }
 
-void HttpServer::AcceptAfterPause(const boost::system::error_code& error) {
+void HttpServer::AcceptAfterPause(const boost::system::error_code& error)
+{
     if (!accept_failing_)
         ServerLog::Warn("trivexa-server: cannot accept a connection: " + error.message() + "; trying again every " +
                         std::to_string(kAcceptPause.count()) + " ms");
@@ -114,7 +124,8 @@ void HttpServer::AcceptAfterPause(const boost::system::error_code& error) {
     });
 }
 
-void HttpServer::TurnAway(asio::ip::tcp::socket socket) {
+void HttpServer::TurnAway(asio::ip::tcp::socket socket)
+{
     static constexpr std::string_view kBusy =
         "HTTP/1.1 503 Service Unavailable\r\nServer: trivexa-server\r\nContent-Type: text/plain; charset=utf-8\r\n"
         "Content-Length: 21\r\nRetry-After: 1\r\nConnection: close\r\n\r\ntoo many connections\n";
@@ -125,17 +136,20 @@ void HttpServer::TurnAway(asio::ip::tcp::socket socket) {
     socket.close(ignored);
 }
 
-size_t HttpServer::OpenConnections() {
+size_t HttpServer::OpenConnections()
+{
     std::lock_guard lock(sessions_mutex_);
     return sessions_.size();
 }
 
-void HttpServer::Register(std::uint64_t id, const std::shared_ptr<HttpSession>& session) {
+void HttpServer::Register(std::uint64_t id, const std::shared_ptr<HttpSession>& session)
+{
     std::lock_guard lock(sessions_mutex_);
     sessions_[id] = session;
 }
 
-void HttpServer::Unregister(std::uint64_t id) {
+void HttpServer::Unregister(std::uint64_t id)
+{
     {
         std::lock_guard lock(sessions_mutex_);
         sessions_.erase(id);
@@ -143,9 +157,11 @@ void HttpServer::Unregister(std::uint64_t id) {
     sessions_changed_.notify_all();
 }
 
-void HttpServer::Stop() {
+void HttpServer::Stop()
+{
     if (threads_.empty() || stopping_.exchange(true)) {
-        for (auto& thread : threads_) if (thread.joinable()) thread.join();
+        for (auto& thread : threads_)
+            if (thread.joinable()) thread.join();
         return;
     }
     asio::post(acceptor_.get_executor(), [this] {
@@ -173,4 +189,4 @@ void HttpServer::Stop() {
     threads_.clear();
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "http/access_log.h"
 #include "config/server_settings.h"
+#include "http/access_log.h"
 #include "http/router.h"
 #include "store/status.h"
 
@@ -86,7 +86,6 @@ private:
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_ = false;
     std::atomic<std::uint64_t> next_session_id_ = 1;
-
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

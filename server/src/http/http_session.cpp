@@ -15,14 +15,16 @@ namespace {
 
 constexpr auto kIdleTimeout = std::chrono::seconds(60);
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-} // namespace
+}  // namespace
 
 HttpSession::HttpSession(asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id)
-    : stream_(std::move(socket)), server_(server), id_(id) {
+    : stream_(std::move(socket)), server_(server), id_(id)
+{
     beast::error_code error;
     auto endpoint = stream_.socket().remote_endpoint(error);
     remote_ = error ? "-" : endpoint.address().to_string();
@@ -31,30 +33,33 @@ HttpSession::HttpSession(asio::ip::tcp::socket socket, HttpServer& server, std::
 
 HttpSession::~HttpSession() { server_.Unregister(id_); }
 
-void HttpSession::Run() {
+void HttpSession::Run()
+{
     asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->Read(); });
 }
 
 // A request counts as in progress from its first byte: one whose header or body is still
 // arriving is read, answered and only then closed.
-void HttpSession::Shutdown() {
+void HttpSession::Shutdown()
+{
     asio::post(stream_.get_executor(), [self = shared_from_this()] {
         if (!self->busy_ && self->buffer_.size() == 0) self->Close();
     });
 }
 
-void HttpSession::Read() {
+void HttpSession::Read()
+{
     if (server_.stopping()) return Close();
     parser_.emplace();
     parser_->body_limit(ServerSettings::kMaxBodyBytes);
     stream_.expires_after(kIdleTimeout);
-    http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, size_t) {
-        self->OnHeader(error);
-    });
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](beast::error_code error, size_t) { self->OnHeader(error); });
 }
 
 // A client that sent "Expect: 100-continue" waits for the go-ahead before it sends the body.
-void HttpSession::OnHeader(beast::error_code error) {
+void HttpSession::OnHeader(beast::error_code error)
+{
     if (error) return OnRead(error);
     busy_ = true;
     auto read_body = [self = shared_from_this()](beast::error_code error, size_t) {
@@ -70,7 +75,8 @@ void HttpSession::OnHeader(beast::error_code error) {
     }
 }
 
-void HttpSession::OnRead(beast::error_code error) {
+void HttpSession::OnRead(beast::error_code error)
+{
     if (error == http::error::end_of_stream || error == asio::error::operation_aborted ||
         error == beast::error::timeout)
         return Close();
@@ -101,7 +107,8 @@ void HttpSession::OnRead(beast::error_code error) {
     });
 }
 
-void HttpSession::Answer(Response response) {
+void HttpSession::Answer(Response response)
+{
     server_.router().metrics().Record(route_, response.result_int(), SecondsSince(started_));
     response_ = std::move(response);
     if (method_ == "HEAD") response_->body().clear();  // the length stays: that of a GET
@@ -112,7 +119,8 @@ void HttpSession::Answer(Response response) {
     });
 }
 
-void HttpSession::OnWrite(beast::error_code error, bool close) {
+void HttpSession::OnWrite(beast::error_code error, bool close)
+{
     busy_ = false;
     server_.access_log().Write(remote_, method_, target_, response_->result_int(), response_->body().size(),
                                SecondsSince(started_));
@@ -121,10 +129,11 @@ void HttpSession::OnWrite(beast::error_code error, bool close) {
     Read();
 }
 
-void HttpSession::Close() {
+void HttpSession::Close()
+{
     beast::error_code ignored;
     stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     stream_.socket().close(ignored);
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

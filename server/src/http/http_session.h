@@ -47,4 +47,4 @@ private:
     std::string method_, target_, route_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

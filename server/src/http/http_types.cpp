@@ -2,8 +2,8 @@
 
 namespace trivexa::server {
 
-Response MakeResponse(const Request& request, http::status status, std::string_view content_type,
-                      std::string body) {
+Response MakeResponse(const Request& request, http::status status, std::string_view content_type, std::string body)
+{
     Response response(status, request.version());
     response.set(http::field::server, "trivexa-server");
     response.set(http::field::content_type, content_type);
@@ -13,8 +13,9 @@ Response MakeResponse(const Request& request, http::status status, std::string_v
     return response;
 }
 
-Response TextResponse(const Request& request, http::status status, std::string body) {
+Response TextResponse(const Request& request, http::status status, std::string body)
+{
     return MakeResponse(request, status, "text/plain; charset=utf-8", std::move(body));
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

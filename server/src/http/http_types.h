@@ -11,8 +11,7 @@ using Request = http::request<http::string_body>;
 using Response = http::response<http::string_body>;
 
 // A response of the request's version and keep-alive, with a text body and its length.
-Response MakeResponse(const Request& request, http::status status, std::string_view content_type,
-                      std::string body);
+Response MakeResponse(const Request& request, http::status status, std::string_view content_type, std::string body);
 Response TextResponse(const Request& request, http::status status, std::string body);
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -6,7 +6,8 @@
 
 namespace trivexa::server {
 
-void Metrics::Record(const std::string& route, unsigned status, double seconds) {
+void Metrics::Record(const std::string& route, unsigned status, double seconds)
+{
     std::lock_guard lock(mutex_);
     ++requests_[{route, status}];
     for (size_t i = 0; i < kBuckets.size(); ++i)
@@ -15,14 +16,15 @@ void Metrics::Record(const std::string& route, unsigned status, double seconds) 
     latency_sum_ += seconds;
 }
 
-std::string Metrics::Render(std::int64_t documents, const std::map<int, std::int64_t>& redemptions_by_state) const {
+std::string Metrics::Render(std::int64_t documents, const std::map<int, std::int64_t>& redemptions_by_state) const
+{
     std::ostringstream out;
     std::lock_guard lock(mutex_);
     out << "# HELP trivexa_http_requests_total HTTP requests by route and status.\n"
         << "# TYPE trivexa_http_requests_total counter\n";
     for (const auto& [key, count] : requests_)
-        out << "trivexa_http_requests_total{route=\"" << key.first << "\",status=\"" << key.second << "\"} "
-            << count << "\n";
+        out << "trivexa_http_requests_total{route=\"" << key.first << "\",status=\"" << key.second << "\"} " << count
+            << "\n";
 
     out << "# HELP trivexa_http_request_duration_seconds Time from a read request to its response.\n"
         << "# TYPE trivexa_http_request_duration_seconds histogram\n";
@@ -47,4 +49,4 @@ std::string Metrics::Render(std::int64_t documents, const std::map<int, std::int
     return out.str();
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

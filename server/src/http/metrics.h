@@ -18,7 +18,7 @@ public:
 
 private:
     static constexpr std::array<double, 12> kBuckets = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
-                                                       0.05,   0.1,   0.25,   0.5,   1,    5};
+                                                        0.05,   0.1,   0.25,   0.5,   1,    5};
 
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, unsigned>, std::uint64_t> requests_;
@@ -27,4 +27,4 @@ private:
     double latency_sum_ = 0;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

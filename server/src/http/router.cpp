@@ -9,17 +9,19 @@ constexpr std::string_view kRedemptionPath = "/Games_and_Apps/trivexa/database.p
 constexpr std::string_view kAdminPrefix = "/admin/";
 
 // The operator's pages answer GET and HEAD; the session leaves out the body of a HEAD answer.
-bool IsRead(const Request& request) {
+bool IsRead(const Request& request)
+{
     return request.method() == http::verb::get || request.method() == http::verb::head;
 }
 
-Response ReadOnlyPage(const Request& request) {
+Response ReadOnlyPage(const Request& request)
+{
     Response response = TextResponse(request, http::status::method_not_allowed, "use GET\n");
     response.set(http::field::allow, "GET, HEAD");
     return response;
 }
 
-} // namespace
+}  // namespace
 
 Router::Router(const ServerSettings& settings, Store& store, StoreExecutor& executor, GiftCardValues gift_cards,
                EarningLimits limits)
@@ -31,9 +33,12 @@ Router::Router(const ServerSettings& settings, Store& store, StoreExecutor& exec
       pictures_(settings.content_dir),
       redemptions_(store, std::move(gift_cards), settings.redeem_max_per_window, settings.redeem_window_seconds),
       geo_(settings.geo_country, settings.geo_country_code),
-      admin_(settings.admin_token, ConsoleFiles(settings.console_dir), AdminApi(store, RedemptionHints(limits))) {}
+      admin_(settings.admin_token, ConsoleFiles(settings.console_dir), AdminApi(store, RedemptionHints(limits)))
+{
+}
 
-void Router::Handle(const Request& request, std::string_view remote, std::string* route, Responder respond) {
+void Router::Handle(const Request& request, std::string_view remote, std::string* route, Responder respond)
+{
     std::string_view target = request.target();
     std::string_view path = target.substr(0, target.find('?'));
 
@@ -74,26 +79,29 @@ void Router::Handle(const Request& request, std::string_view remote, std::string
     }
     if (path.starts_with(kAdminPrefix)) {
         *route = "admin";
-        return OnStoreThread([this, &request, target, remote = std::string(remote)] {
-            return admin_.Handle(request, target, remote);
-        }, std::move(respond));
+        return OnStoreThread(
+            [this, &request, target, remote = std::string(remote)] { return admin_.Handle(request, target, remote); },
+            std::move(respond));
     }
     *route = "other";
     respond(TextResponse(request, http::status::not_found, "not found\n"));
 }
 
-void Router::OnStoreThread(std::function<Response()> answer, Responder respond) {
+void Router::OnStoreThread(std::function<Response()> answer, Responder respond)
+{
     executor_.Post([answer = std::move(answer), respond = std::move(respond)] { respond(answer()); });
 }
 
 // Ready when the store can read and write; the reason otherwise, for the operator's probes.
-Response Router::ReadinessPage(const Request& request) {
+Response Router::ReadinessPage(const Request& request)
+{
     Status status = store_.CheckReady();
     if (status.ok()) return TextResponse(request, http::status::ok, "ready\n");
     return TextResponse(request, http::status::service_unavailable, "not ready: " + status.message() + "\n");
 }
 
-Response Router::MetricsPage(const Request& request) {
+Response Router::MetricsPage(const Request& request)
+{
     std::int64_t documents = 0;
     std::map<int, std::int64_t> redemptions;
     Status status = store_.CountDocuments(&documents);
@@ -103,4 +111,4 @@ Response Router::MetricsPage(const Request& request) {
                         metrics_.Render(documents, redemptions));
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -50,4 +50,4 @@ private:
     Metrics metrics_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -11,7 +11,8 @@ namespace {
 
 std::atomic<ServerLog::Level> chosen{ServerLog::Level::kInfo};
 
-const char* NameOf(ServerLog::Level level) {
+const char* NameOf(ServerLog::Level level)
+{
     switch (level) {
     case ServerLog::Level::kError: return "error";
     case ServerLog::Level::kWarn: return "warn";
@@ -21,19 +22,21 @@ const char* NameOf(ServerLog::Level level) {
     return "";
 }
 
-} // namespace
+}  // namespace
 
 void ServerLog::SetLevel(Level level) { chosen = level; }
 
 bool ServerLog::Shows(Level level) { return level <= chosen.load(); }
 
-std::optional<ServerLog::Level> ServerLog::LevelNamed(std::string_view name) {
+std::optional<ServerLog::Level> ServerLog::LevelNamed(std::string_view name)
+{
     for (Level level : {Level::kError, Level::kWarn, Level::kInfo, Level::kDebug})
         if (name == NameOf(level)) return level;
     return std::nullopt;
 }
 
-std::string ServerLog::Timestamp() {
+std::string ServerLog::Timestamp()
+{
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -42,7 +45,8 @@ std::string ServerLog::Timestamp() {
     return text;
 }
 
-void ServerLog::Write(Level level, std::string_view text) {
+void ServerLog::Write(Level level, std::string_view text)
+{
     if (!Shows(level)) return;
     std::string line = Timestamp() + " " + NameOf(level) + " " + std::string(text) + "\n";
     std::FILE* stream = level <= Level::kWarn ? stderr : stdout;
@@ -51,4 +55,4 @@ void ServerLog::Write(Level level, std::string_view text) {
     std::fflush(stream);
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -29,4 +29,4 @@ private:
     static void Write(Level level, std::string_view text);
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

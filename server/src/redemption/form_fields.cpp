@@ -4,7 +4,8 @@
 
 namespace trivexa::server {
 
-bool FormFields::Parse(std::string_view body, FormFields* out, std::string& error) {
+bool FormFields::Parse(std::string_view body, FormFields* out, std::string& error)
+{
     FormFields parsed;
     while (!body.empty()) {
         size_t end = body.find('&');
@@ -28,10 +29,11 @@ bool FormFields::Parse(std::string_view body, FormFields* out, std::string& erro
     return true;
 }
 
-std::optional<std::string> FormFields::Get(const std::string& name) const {
+std::optional<std::string> FormFields::Get(const std::string& name) const
+{
     auto found = fields_.find(name);
     if (found == fields_.end()) return std::nullopt;
     return found->second;
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -19,4 +19,4 @@ private:
     std::map<std::string, std::string> fields_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -8,7 +8,8 @@
 
 namespace trivexa::server {
 
-bool GiftCardValues::ReadSettings(const std::string& path, RedeemEntity* out, std::string& error) {
+bool GiftCardValues::ReadSettings(const std::string& path, RedeemEntity* out, std::string& error)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read redemption settings " + path;
@@ -25,14 +26,16 @@ bool GiftCardValues::ReadSettings(const std::string& path, RedeemEntity* out, st
     return true;
 }
 
-GiftCardValues GiftCardValues::FromSettings(const RedeemEntity& settings) {
+GiftCardValues GiftCardValues::FromSettings(const RedeemEntity& settings)
+{
     return GiftCardValues(settings.voucherRuppesList.value_or(std::vector<int>{}),
                           settings.voucherdollerList.value_or(std::vector<int>{}));
 }
 
-bool GiftCardValues::Offers(bool is_indian, int value) const {
+bool GiftCardValues::Offers(bool is_indian, int value) const
+{
     const std::vector<int>& values = is_indian ? rupees_ : dollars_;
     return value > 0 && std::find(values.begin(), values.end(), value) != values.end();
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

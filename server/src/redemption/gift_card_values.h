@@ -12,7 +12,9 @@ class GiftCardValues {
 public:
     GiftCardValues() = default;
     GiftCardValues(std::vector<int> rupees, std::vector<int> dollars)
-        : rupees_(std::move(rupees)), dollars_(std::move(dollars)) {}
+        : rupees_(std::move(rupees)), dollars_(std::move(dollars))
+    {
+    }
 
     // Reads the redemption settings file; false with a reason when it is missing or broken.
     static bool ReadSettings(const std::string& path, RedeemEntity* out, std::string& error);
@@ -25,4 +27,4 @@ private:
     std::vector<int> dollars_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -9,25 +9,29 @@ namespace trivexa::server {
 
 namespace {
 
-bool AllDigits(std::string_view text) {
+bool AllDigits(std::string_view text)
+{
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // 7 to 15 digits, optionally after a leading '+'.
-bool IsMobileNumber(std::string_view text) {
+bool IsMobileNumber(std::string_view text)
+{
     if (text.starts_with('+')) text.remove_prefix(1);
     return text.size() >= 7 && text.size() <= 15 && AllDigits(text);
 }
 
-bool ParsePositive(std::string_view text, int* value) {
+bool ParsePositive(std::string_view text, int* value)
+{
     if (!AllDigits(text)) return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *value);
     return error == std::errc() && end == text.data() + text.size() && *value > 0;
 }
 
-} // namespace
+}  // namespace
 
-Status RedemptionForm::Read(const FormFields& fields, Redemption* out) const {
+Status RedemptionForm::Read(const FormFields& fields, Redemption* out) const
+{
     auto field = [&](const char* name) { return fields.Get(name).value_or(std::string()); };
     Redemption request;
 
@@ -58,4 +62,4 @@ Status RedemptionForm::Read(const FormFields& fields, Redemption* out) const {
     return Status::OK();
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -19,4 +19,4 @@ private:
     const GiftCardValues& gift_cards_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -16,29 +16,34 @@ namespace {
 constexpr std::string_view kRedemptions = "redemptions";
 constexpr std::string_view kPlayers = "players/";
 
-Response Json(const Request& request, http::status status, const nlohmann::json& body) {
+Response Json(const Request& request, http::status status, const nlohmann::json& body)
+{
     Response response = MakeResponse(request, status, "application/json", body.dump());
     response.set(http::field::cache_control, "no-store");
     return response;
 }
 
-Response Error(const Request& request, http::status status, std::string_view message) {
+Response Error(const Request& request, http::status status, std::string_view message)
+{
     return Json(request, status, {{"error", message}});
 }
 
-Response WrongMethod(const Request& request, const char* allowed) {
+Response WrongMethod(const Request& request, const char* allowed)
+{
     Response response = Error(request, http::status::method_not_allowed, std::string("use ") + allowed);
     response.set(http::field::allow, allowed);
     return response;
 }
 
-Response StoreFailure(const Request& request, const Status& status) {
+Response StoreFailure(const Request& request, const Status& status)
+{
     StoreErrorLog::Write(request, status);
     return Error(request, http::status::internal_server_error, "store unavailable");
 }
 
 // The value of `name` in a query string, undecoded; nothing when absent.
-std::optional<std::string_view> QueryValue(std::string_view query, std::string_view name) {
+std::optional<std::string_view> QueryValue(std::string_view query, std::string_view name)
+{
     while (!query.empty()) {
         std::string_view pair = query.substr(0, query.find('&'));
         query.remove_prefix(std::min(query.size(), pair.size() + 1));
@@ -48,7 +53,8 @@ std::optional<std::string_view> QueryValue(std::string_view query, std::string_v
 }
 
 // False when `name` is no state; `state` stays empty for "all".
-bool StateFilter(std::string_view name, std::optional<int>* state) {
+bool StateFilter(std::string_view name, std::optional<int>* state)
+{
     if (name == "all") return true;
     for (int known : {Redemption::kPending, Redemption::kApproved, Redemption::kRejected})
         if (name == StateName(known)) *state = known;
@@ -56,18 +62,21 @@ bool StateFilter(std::string_view name, std::optional<int>* state) {
 }
 
 // Pending first, oldest first, so the next to decide is on top; then the decided, newest first.
-bool ListOrder(const Redemption& a, const Redemption& b) {
+bool ListOrder(const Redemption& a, const Redemption& b)
+{
     bool a_pending = a.state == Redemption::kPending, b_pending = b.state == Redemption::kPending;
     if (a_pending != b_pending) return a_pending;
     return a_pending ? a.id < b.id : a.id > b.id;
 }
 
-nlohmann::json Time(std::int64_t unix_seconds) {
+nlohmann::json Time(std::int64_t unix_seconds)
+{
     return unix_seconds > 0 ? nlohmann::json(unix_seconds) : nlohmann::json(nullptr);
 }
 
 // The stored record, or nothing when the device has none or it does not read.
-Status ReadRecord(Store& store, std::string_view device, std::optional<DBEntity>* out) {
+Status ReadRecord(Store& store, std::string_view device, std::optional<DBEntity>* out)
+{
     std::string document;
     Status status = store.Get(device, &document);
     if (status.IsNotFound()) return Status::OK();
@@ -78,9 +87,10 @@ Status ReadRecord(Store& store, std::string_view device, std::optional<DBEntity>
     return Status::OK();
 }
 
-} // namespace
+}  // namespace
 
-Response AdminApi::Handle(const Request& request, std::string_view path, std::string_view remote) {
+Response AdminApi::Handle(const Request& request, std::string_view path, std::string_view remote)
+{
     std::string_view query;
     if (size_t mark = path.find('?'); mark != std::string_view::npos) {
         query = path.substr(mark + 1);
@@ -108,7 +118,8 @@ Response AdminApi::Handle(const Request& request, std::string_view path, std::st
     return Error(request, http::status::not_found, "no such API");
 }
 
-Status AdminApi::Describe(const Redemption& r, const std::vector<Redemption>& ledger, nlohmann::json* out) {
+Status AdminApi::Describe(const Redemption& r, const std::vector<Redemption>& ledger, nlohmann::json* out)
+{
     std::optional<DBEntity> record;
     Status status = ReadRecord(store_, r.android_id, &record);
     std::vector<BalanceChange> history;
@@ -128,7 +139,8 @@ Status AdminApi::Describe(const Redemption& r, const std::vector<Redemption>& le
     return Status::OK();
 }
 
-Response AdminApi::ListRedemptions(const Request& request, std::string_view query) {
+Response AdminApi::ListRedemptions(const Request& request, std::string_view query)
+{
     std::optional<int> filter;
     if (!StateFilter(QueryValue(query, "state").value_or("pending"), &filter))
         return Error(request, http::status::bad_request, "state must be pending, approved, rejected or all");
@@ -150,7 +162,8 @@ Response AdminApi::ListRedemptions(const Request& request, std::string_view quer
 }
 
 Response AdminApi::Decide(const Request& request, std::string_view id_text, std::string_view action,
-                          std::string_view remote) {
+                          std::string_view remote)
+{
     std::int64_t id = 0;
     auto [end, parsed] = std::from_chars(id_text.data(), id_text.data() + id_text.size(), id);
     if (parsed != std::errc() || end != id_text.data() + id_text.size() || id <= 0)
@@ -172,7 +185,8 @@ Response AdminApi::Decide(const Request& request, std::string_view id_text, std:
     return Json(request, http::status::ok, item);
 }
 
-Response AdminApi::Player(const Request& request, std::string_view device) {
+Response AdminApi::Player(const Request& request, std::string_view device)
+{
     if (!IsValidDocumentId(device)) return Error(request, http::status::bad_request, "not a device id");
     std::optional<DBEntity> record;
     Status status = ReadRecord(store_, device, &record);
@@ -199,4 +213,4 @@ Response AdminApi::Player(const Request& request, std::string_view device) {
                  {"audit", std::move(decisions)}});
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -24,8 +24,7 @@ public:
 
 private:
     Response ListRedemptions(const Request& request, std::string_view query);
-    Response Decide(const Request& request, std::string_view id_text, std::string_view action,
-                    std::string_view remote);
+    Response Decide(const Request& request, std::string_view id_text, std::string_view action, std::string_view remote);
     Response Player(const Request& request, std::string_view device);
 
     // A request as the API shows it, with the device's balance now and the hints.
@@ -35,4 +34,4 @@ private:
     RedemptionHints hints_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -7,16 +7,18 @@ namespace {
 constexpr std::string_view kPrefix = "/admin/";
 constexpr std::string_view kApi = "api/";
 
-void SecurityHeaders(Response& response) {
+void SecurityHeaders(Response& response)
+{
     response.set("Content-Security-Policy", "default-src 'self'");
     response.set("X-Frame-Options", "DENY");
     response.set("Referrer-Policy", "no-referrer");
     response.set("X-Content-Type-Options", "nosniff");
 }
 
-} // namespace
+}  // namespace
 
-Response AdminRoute::Handle(const Request& request, std::string_view target, std::string_view remote) {
+Response AdminRoute::Handle(const Request& request, std::string_view target, std::string_view remote)
+{
     if (!token_.Required()) return TextResponse(request, http::status::not_found, "not found\n");
     std::string_view path = target.substr(kPrefix.size());
     Response response = path.starts_with(kApi) ? Api(request, path.substr(kApi.size()), remote)
@@ -25,7 +27,8 @@ Response AdminRoute::Handle(const Request& request, std::string_view target, std
     return response;
 }
 
-Response AdminRoute::Api(const Request& request, std::string_view path, std::string_view remote) {
+Response AdminRoute::Api(const Request& request, std::string_view path, std::string_view remote)
+{
     std::string address(remote);
     auto now = LoginThrottle::Clock::now();
     if (int wait = throttle_.WaitSeconds(address, now); wait > 0) {
@@ -43,4 +46,4 @@ Response AdminRoute::Api(const Request& request, std::string_view path, std::str
     return api_.Handle(request, path, remote);
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -15,7 +15,9 @@ namespace trivexa::server {
 class AdminRoute {
 public:
     AdminRoute(std::string token, ConsoleFiles files, AdminApi api)
-        : token_(std::move(token)), files_(std::move(files)), api_(std::move(api)) {}
+        : token_(std::move(token)), files_(std::move(files)), api_(std::move(api))
+    {
+    }
 
     // `target` is the request target from "/admin/" on, query included.
     Response Handle(const Request& request, std::string_view target, std::string_view remote);
@@ -29,4 +31,4 @@ private:
     LoginThrottle throttle_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -22,9 +22,10 @@ constexpr ConsoleFile kFiles[] = {
     {"favicon.svg", "favicon.svg", "image/svg+xml"},
 };
 
-} // namespace
+}  // namespace
 
-Response ConsoleFiles::Handle(const Request& request, std::string_view name) const {
+Response ConsoleFiles::Handle(const Request& request, std::string_view name) const
+{
     const ConsoleFile* wanted = nullptr;
     for (const ConsoleFile& file : kFiles)
         if (file.name == name) wanted = &file;
@@ -46,4 +47,4 @@ Response ConsoleFiles::Handle(const Request& request, std::string_view name) con
     return response;
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

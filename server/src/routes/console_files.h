@@ -21,4 +21,4 @@ private:
     std::filesystem::path dir_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

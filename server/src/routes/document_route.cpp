@@ -13,33 +13,37 @@ namespace {
 
 constexpr std::string_view kSuffix = ".json";
 
-Response StoreFailure(const Request& request, const Status& status) {
+Response StoreFailure(const Request& request, const Status& status)
+{
     StoreErrorLog::Write(request, status);
     return TextResponse(request, http::status::internal_server_error, "store unavailable\n");
 }
 
-} // namespace
+}  // namespace
 
-void DocumentRoute::Handle(const Request& request, std::string_view file_name, Responder respond) {
+void DocumentRoute::Handle(const Request& request, std::string_view file_name, Responder respond)
+{
     if (auto refusal = Refusal(request, file_name)) return respond(std::move(*refusal));
     std::string_view id = file_name.substr(0, file_name.size() - kSuffix.size());
     if (request.method() == http::verb::put) return Put(request, id, std::move(respond));
     ReachStore([this, &request, id, respond = std::move(respond)] {
-        store_.GetWithLedgerAsync(std::string(id), [&request, respond](Status status, std::string document,
-                                                                     std::int64_t last_entry) {
-            respond(GetAnswer(request, status, std::move(document), last_entry));
-        });
+        store_.GetWithLedgerAsync(std::string(id),
+                                  [&request, respond](Status status, std::string document, std::int64_t last_entry) {
+                                      respond(GetAnswer(request, status, std::move(document), last_entry));
+                                  });
     });
 }
 
 // A store whose document calls only queue them is called from here, without a hop through a
 // store thread.
-void DocumentRoute::ReachStore(std::function<void()> call) {
+void DocumentRoute::ReachStore(std::function<void()> call)
+{
     if (store_.QueuesDocumentCalls()) return call();
     executor_.Post(std::move(call));
 }
 
-std::optional<Response> DocumentRoute::Refusal(const Request& request, std::string_view file_name) {
+std::optional<Response> DocumentRoute::Refusal(const Request& request, std::string_view file_name)
+{
     if (!secret_.Admits(request[http::field::authorization])) {
         Response response = TextResponse(request, http::status::unauthorized, "unauthorized\n");
         response.set(http::field::www_authenticate, "Bearer");
@@ -59,7 +63,8 @@ std::optional<Response> DocumentRoute::Refusal(const Request& request, std::stri
 }
 
 Response DocumentRoute::GetAnswer(const Request& request, const Status& status, std::string document,
-                                  std::int64_t last_entry) {
+                                  std::int64_t last_entry)
+{
     if (status.IsNotFound()) return MakeResponse(request, http::status::ok, "application/json", "null");
     if (!status.ok()) return StoreFailure(request, status);
     Response response = MakeResponse(request, http::status::ok, "application/json", std::move(document));
@@ -71,7 +76,8 @@ Response DocumentRoute::GetAnswer(const Request& request, const Status& status, 
 
 // The record is read here, on the connection's thread; the store thread only queues the write,
 // and the writer's answer goes straight back to the connection.
-void DocumentRoute::Put(const Request& request, std::string_view id, Responder respond) {
+void DocumentRoute::Put(const Request& request, std::string_view id, Responder respond)
+{
     std::error_code absent;
     if (!refuse_saves_while_.empty() && std::filesystem::exists(refuse_saves_while_, absent))
         return respond(TextResponse(request, http::status::service_unavailable, "saves refused for a test\n"));
@@ -96,4 +102,4 @@ void DocumentRoute::Put(const Request& request, std::string_view id, Responder r
     });
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

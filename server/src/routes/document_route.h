@@ -22,8 +22,12 @@ public:
 
     // While `refuse_saves_while` names a file that exists, PUTs answer 503 (for tests of retries).
     DocumentRoute(Store& store, StoreExecutor& executor, SharedSecret secret, std::string refuse_saves_while = {})
-        : store_(store), executor_(executor), secret_(std::move(secret)),
-          refuse_saves_while_(std::move(refuse_saves_while)) {}
+        : store_(store),
+          executor_(executor),
+          secret_(std::move(secret)),
+          refuse_saves_while_(std::move(refuse_saves_while))
+    {
+    }
 
     // `request` must outlive the call of `respond`.
     void Handle(const Request& request, std::string_view file_name, Responder respond);
@@ -42,4 +46,4 @@ private:
     std::string refuse_saves_while_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

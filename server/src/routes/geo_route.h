@@ -18,4 +18,4 @@ private:
     std::string body_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -7,7 +7,8 @@
 
 namespace trivexa::server {
 
-bool LedgerHeader::Read(const Request& request, std::optional<std::int64_t>* seen) {
+bool LedgerHeader::Read(const Request& request, std::optional<std::int64_t>* seen)
+{
     auto found = request.find(LedgerHeaders::Entry);
     if (found == request.end()) {
         seen->reset();
@@ -21,9 +22,10 @@ bool LedgerHeader::Read(const Request& request, std::optional<std::int64_t>* see
     return true;
 }
 
-void LedgerHeader::Write(const LedgerCatchUp& catch_up, Response* response) {
+void LedgerHeader::Write(const LedgerCatchUp& catch_up, Response* response)
+{
     response->set(LedgerHeaders::Entry, std::to_string(catch_up.last_entry));
     response->set(LedgerHeaders::Added, std::to_string(catch_up.added));
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

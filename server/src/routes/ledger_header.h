@@ -18,4 +18,4 @@ public:
     static void Write(const LedgerCatchUp& catch_up, Response* response);
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

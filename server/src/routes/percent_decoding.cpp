@@ -4,16 +4,18 @@ namespace trivexa::server {
 
 namespace {
 
-int HexValue(char c) {
+int HexValue(char c)
+{
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-} // namespace
+}  // namespace
 
-bool PercentDecode(std::string_view text, std::string* out, bool plus_is_space) {
+bool PercentDecode(std::string_view text, std::string* out, bool plus_is_space)
+{
     out->clear();
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -32,4 +34,4 @@ bool PercentDecode(std::string_view text, std::string* out, bool plus_is_space) 
     return true;
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

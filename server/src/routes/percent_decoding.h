@@ -9,4 +9,4 @@ namespace trivexa::server {
 // False on a broken escape.
 bool PercentDecode(std::string_view text, std::string* out, bool plus_is_space = false);
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -12,38 +12,44 @@ namespace {
 
 constexpr std::uintmax_t kCacheBudget = 256ull * 1024 * 1024;
 
-bool IsPlainName(std::string_view name) {
+bool IsPlainName(std::string_view name)
+{
     if (name.empty() || name == "." || name == "..") return false;
     for (char c : name)
         if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
     return true;
 }
 
-Response NotFound(const Request& request) {
+Response NotFound(const Request& request)
+{
     return TextResponse(request, http::status::not_found, "no such picture\n");
 }
 
-bool PathIsWithin(const std::filesystem::path& file, const std::filesystem::path& root) {
+bool PathIsWithin(const std::filesystem::path& file, const std::filesystem::path& root)
+{
     auto [root_end, file_it] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
     return root_end == root.end() && file_it != file.end();
 }
 
 // Strong validator from size and modification time in nanoseconds.
-std::string MakeEtag(std::uintmax_t size, std::int64_t mtime_ns) {
+std::string MakeEtag(std::uintmax_t size, std::int64_t mtime_ns)
+{
     std::ostringstream out;
     out << '"' << std::hex << size << '-' << mtime_ns << '"';
     return out.str();
 }
 
-} // namespace
+}  // namespace
 
-PictureRoute::PictureRoute(const std::string& content_dir) {
+PictureRoute::PictureRoute(const std::string& content_dir)
+{
     std::error_code error;
     root_ = std::filesystem::canonical(std::filesystem::path(content_dir) / "QuizGame", error);
     if (error) root_.clear();
 }
 
-Response PictureRoute::Handle(const Request& request, std::string_view folder_and_name) {
+Response PictureRoute::Handle(const Request& request, std::string_view folder_and_name)
+{
     if (request.method() != http::verb::get && request.method() != http::verb::head) {
         Response response = TextResponse(request, http::status::method_not_allowed, "use GET\n");
         response.set(http::field::allow, "GET, HEAD");
@@ -52,8 +58,7 @@ Response PictureRoute::Handle(const Request& request, std::string_view folder_an
     // Split on the raw slash first, so an encoded slash stays inside its name and is refused.
     size_t slash = folder_and_name.find('/');
     std::string folder, name;
-    bool decoded = slash != std::string_view::npos &&
-                   PercentDecode(folder_and_name.substr(0, slash), &folder) &&
+    bool decoded = slash != std::string_view::npos && PercentDecode(folder_and_name.substr(0, slash), &folder) &&
                    PercentDecode(folder_and_name.substr(slash + 1), &name);
     if (!decoded || !IsPlainName(folder) || !IsPlainName(name) || !name.ends_with(".png"))
         return TextResponse(request, http::status::bad_request, "picture path must be <folder>/<name>.png\n");
@@ -87,7 +92,8 @@ Response PictureRoute::Handle(const Request& request, std::string_view folder_an
     return response;
 }
 
-std::filesystem::path PictureRoute::Resolve(std::string_view folder, std::string_view name) const {
+std::filesystem::path PictureRoute::Resolve(std::string_view folder, std::string_view name) const
+{
     if (root_.empty()) return {};
     std::error_code error;
     // canonical() follows symlinks, so a link that points outside the root is caught here.
@@ -98,14 +104,16 @@ std::filesystem::path PictureRoute::Resolve(std::string_view folder, std::string
 
 namespace {
 
-std::int64_t MtimeNs(const struct stat& info) {
+std::int64_t MtimeNs(const struct stat& info)
+{
     return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 
-} // namespace
+}  // namespace
 
 // The cached copy, if it is still the very file that was checked when it was read.
-std::shared_ptr<const PictureRoute::Picture> PictureRoute::Cached(const std::string& key, const struct stat& info) {
+std::shared_ptr<const PictureRoute::Picture> PictureRoute::Cached(const std::string& key, const struct stat& info)
+{
     std::shared_lock lock(cache_mutex_);
     auto found = cache_.find(key);
     if (found == cache_.end()) return nullptr;
@@ -116,7 +124,8 @@ std::shared_ptr<const PictureRoute::Picture> PictureRoute::Cached(const std::str
 }
 
 std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(const std::string& key,
-                                                                const std::filesystem::path& file) {
+                                                                const std::filesystem::path& file)
+{
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) return nullptr;
     std::int64_t mtime_ns = MtimeNs(info);
@@ -147,4 +156,4 @@ std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(const std::strin
     return picture;
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -46,4 +46,4 @@ private:
     std::uintmax_t cached_bytes_ = 0;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -10,7 +10,8 @@ namespace trivexa::server {
 
 namespace {
 
-Status CheckBalance(std::string_view document, int currency) {
+Status CheckBalance(std::string_view document, int currency)
+{
     DBEntity record;
     std::string error;
     if (!RecordJson::Read(document, record, error)) return Status::Refused("stored record unreadable");
@@ -18,10 +19,11 @@ Status CheckBalance(std::string_view document, int currency) {
     return Status::OK();
 }
 
-} // namespace
+}  // namespace
 
 Response RedemptionRoute::Accepted(const Request& request, const Redemption& redemption,
-                                   std::optional<std::int64_t> seen) {
+                                   std::optional<std::int64_t> seen)
+{
     Response response = TextResponse(request, http::status::ok, "1pending " + std::to_string(redemption.id));
     // The value is already off the stored record; the game learns what to take off its copy:
     // the debit, and any entry its copy lacked before it.
@@ -37,12 +39,14 @@ Response RedemptionRoute::Accepted(const Request& request, const Redemption& red
 
 RedemptionRoute::RedemptionRoute(Store& store, GiftCardValues gift_cards, int max_per_window,
                                  std::int64_t window_seconds)
-    : store_(store), gift_cards_(std::move(gift_cards)) {
+    : store_(store), gift_cards_(std::move(gift_cards))
+{
     rules_.max_requests_per_window = max_per_window;
     rules_.window_seconds = window_seconds;
 }
 
-Response RedemptionRoute::Handle(const Request& request) {
+Response RedemptionRoute::Handle(const Request& request)
+{
     if (request.method() != http::verb::post) {
         Response response = TextResponse(request, http::status::method_not_allowed, "0use POST");
         response.set(http::field::allow, "POST");
@@ -73,4 +77,4 @@ Response RedemptionRoute::Handle(const Request& request) {
     return TextResponse(request, http::status::internal_server_error, "0server error");
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -25,4 +25,4 @@ private:
     RedemptionRules rules_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

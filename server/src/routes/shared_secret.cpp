@@ -4,7 +4,8 @@ namespace trivexa::server {
 
 namespace {
 
-bool ConstantTimeEquals(std::string_view given, std::string_view expected) {
+bool ConstantTimeEquals(std::string_view given, std::string_view expected)
+{
     // Every byte of `expected` is looked at whatever `given` holds.
     volatile unsigned char difference = given.size() == expected.size() ? 0 : 1;
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -14,13 +15,14 @@ bool ConstantTimeEquals(std::string_view given, std::string_view expected) {
     return difference == 0;
 }
 
-} // namespace
+}  // namespace
 
-bool SharedSecret::Admits(std::string_view authorization_header) const {
+bool SharedSecret::Admits(std::string_view authorization_header) const
+{
     if (!Required()) return true;
     constexpr std::string_view kScheme = "Bearer ";
     if (authorization_header.substr(0, kScheme.size()) != kScheme) return false;
     return ConstantTimeEquals(authorization_header.substr(kScheme.size()), secret_);
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

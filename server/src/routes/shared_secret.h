@@ -19,4 +19,4 @@ private:
     std::string secret_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -12,4 +12,4 @@ public:
     static void Write(const Request& request, const Status& status);
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

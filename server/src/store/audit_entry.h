@@ -16,4 +16,4 @@ struct AuditEntry {
     std::string address;  // the client address, or kCommandLine
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -18,4 +18,4 @@ struct BalanceChange {
     std::string source;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -10,11 +10,11 @@ namespace trivexa::server {
 struct LedgerEntry {
     std::int64_t entry = 0;
     std::string android_id;
-    std::int64_t amount = 0;        // added to the balance; a debit is negative
-    double balance = 0;             // the stored balance right after
-    std::int64_t redemption_id = 0; // the gift-card request it belongs to
-    std::string reason;             // "redeemed" or "rejected"
-    std::int64_t created_at = 0;    // unix seconds
+    std::int64_t amount = 0;         // added to the balance; a debit is negative
+    double balance = 0;              // the stored balance right after
+    std::int64_t redemption_id = 0;  // the gift-card request it belongs to
+    std::string reason;              // "redeemed" or "rejected"
+    std::int64_t created_at = 0;     // unix seconds
 };
 
 // Where a writer's copy of a record stands against the device's ledger.
@@ -23,4 +23,4 @@ struct LedgerCatchUp {
     std::int64_t added = 0;       // the amounts of the entries the copy lacked
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -9,7 +9,8 @@ struct BoundValues {
     std::vector<int> lengths;
 };
 
-BoundValues Bind(const std::vector<std::string>& params) {
+BoundValues Bind(const std::vector<std::string>& params)
+{
     BoundValues bound;
     for (const auto& p : params) {
         bound.values.push_back(p.c_str());
@@ -18,11 +19,13 @@ BoundValues Bind(const std::vector<std::string>& params) {
     return bound;
 }
 
-} // namespace
+}  // namespace
 
-PGconn* PostgresConnection::Connect(const std::string& url) {
+PGconn* PostgresConnection::Connect(const std::string& url)
+{
     PGconn* conn = PQconnectdb(url.c_str());
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);  // "already exists, skipping"
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);  // "already exists, skipping"
     if (PQstatus(conn) != CONNECTION_OK) return conn;
     // The statements are the same few with other values: plan each once. Documents are
     // compressed with the cheaper method where the server has it; a server without keeps its own.
@@ -31,7 +34,8 @@ PGconn* PostgresConnection::Connect(const std::string& url) {
     return conn;
 }
 
-Status PostgresConnection::Open(const std::string& url, std::unique_ptr<PostgresConnection>* out) {
+Status PostgresConnection::Open(const std::string& url, std::unique_ptr<PostgresConnection>* out)
+{
     PGconn* conn = Connect(url);
     if (PQstatus(conn) != CONNECTION_OK) {
         // The message names host and user but never the password.
@@ -43,7 +47,8 @@ Status PostgresConnection::Open(const std::string& url, std::unique_ptr<Postgres
     return Status::OK();
 }
 
-std::unique_ptr<PostgresResult> PostgresConnection::Prepare(const char* sql, size_t params, const std::string** name) {
+std::unique_ptr<PostgresResult> PostgresConnection::Prepare(const char* sql, size_t params, const std::string** name)
+{
     auto found = prepared_.find(sql);
     if (found == prepared_.end()) {
         std::string fresh = "s" + std::to_string(prepared_.size());
@@ -56,7 +61,8 @@ std::unique_ptr<PostgresResult> PostgresConnection::Prepare(const char* sql, siz
     return nullptr;
 }
 
-std::unique_ptr<PostgresResult> PostgresConnection::Query(const char* sql, const std::vector<std::string>& params) {
+std::unique_ptr<PostgresResult> PostgresConnection::Query(const char* sql, const std::vector<std::string>& params)
+{
     const std::string* name = nullptr;
     if (auto failed = Prepare(sql, params.size(), &name)) return failed;
     BoundValues bound = Bind(params);
@@ -70,7 +76,8 @@ Status PostgresConnection::Exec(const char* sql) { return PostgresResult(PQexec(
 // The connection blocks while it sends, so the answers of a pipeline must stay small enough
 // for the socket buffers: the server writes them while the rest is still arriving.
 Status PostgresConnection::Pipeline(const std::vector<Statement>& statements,
-                                    std::vector<std::unique_ptr<PostgresResult>>* results) {
+                                    std::vector<std::unique_ptr<PostgresResult>>* results)
+{
     std::vector<const std::string*> names;
     for (const Statement& statement : statements) {
         const std::string* name = nullptr;
@@ -107,18 +114,20 @@ Status PostgresConnection::Pipeline(const std::vector<Statement>& statements,
     return first_failure;
 }
 
-Status PostgresConnection::LostTrack() {
+Status PostgresConnection::LostTrack()
+{
     broken_ = true;
     std::string reason = PQerrorMessage(conn_);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) reason.pop_back();
     return Status::IOError(reason.empty() ? "PostgreSQL connection lost track of a pipeline" : reason);
 }
 
-void PostgresConnection::Reopen() {
+void PostgresConnection::Reopen()
+{
     PQfinish(conn_);
     conn_ = Connect(url_);
     prepared_.clear();
     broken_ = false;
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

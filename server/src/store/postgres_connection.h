@@ -53,4 +53,4 @@ private:
     bool broken_ = false;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -5,15 +5,17 @@ namespace trivexa::server {
 namespace {
 
 // libpq's messages end in a newline; the log line adds its own.
-std::string Trimmed(const char* message) {
+std::string Trimmed(const char* message)
+{
     std::string text = message ? message : "";
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
     return text;
 }
 
-} // namespace
+}  // namespace
 
-Status PostgresResult::ToStatus() const {
+Status PostgresResult::ToStatus() const
+{
     if (Ok()) return Status::OK();
     std::string reason = Trimmed(PQresultErrorMessage(result_));
     if (reason.empty()) reason = Trimmed(PQerrorMessage(conn_));
@@ -21,4 +23,4 @@ Status PostgresResult::ToStatus() const {
     return Status::IOError(reason);
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

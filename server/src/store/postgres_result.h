@@ -18,14 +18,16 @@ public:
     PostgresResult(const PostgresResult&) = delete;
     PostgresResult& operator=(const PostgresResult&) = delete;
 
-    bool Ok() const {
+    bool Ok() const
+    {
         auto status = PQresultStatus(result_);
         return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
     }
     Status ToStatus() const;
     int Rows() const { return PQntuples(result_); }
     bool IsNull(int row, int column) const { return PQgetisnull(result_, row, column) == 1; }
-    std::string Text(int row, int column) const {
+    std::string Text(int row, int column) const
+    {
         return std::string(PQgetvalue(result_, row, column), static_cast<size_t>(PQgetlength(result_, row, column)));
     }
     std::int64_t Int(int row, int column) const { return std::stoll(PQgetvalue(result_, row, column)); }
@@ -37,4 +39,4 @@ private:
     PGconn* conn_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -65,14 +65,16 @@ CREATE INDEX IF NOT EXISTS balance_history_by_device ON balance_history (android
 )sql";
 
 // Seventeen digits carry a double through text and back unchanged.
-std::string DoubleText(double value) {
+std::string DoubleText(double value)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
 }
 
 // An array parameter's text form, each element quoted, so any text travels as it is.
-std::string TextArray(const std::vector<std::string>& elements) {
+std::string TextArray(const std::vector<std::string>& elements)
+{
     std::string text = "{";
     for (const std::string& element : elements) {
         if (text.size() > 1) text += ',';
@@ -87,7 +89,8 @@ std::string TextArray(const std::vector<std::string>& elements) {
 }
 
 template <typename Fn>
-Status InTransaction(PostgresConnection& db, Fn&& fn) {
+Status InTransaction(PostgresConnection& db, Fn&& fn)
+{
     Status status = db.Exec("BEGIN");
     if (!status.ok()) return status;
     status = fn();
@@ -96,21 +99,27 @@ Status InTransaction(PostgresConnection& db, Fn&& fn) {
 }
 
 // Serialises everything that reads and writes one device's document and ledger.
-Status LockDevice(PostgresConnection& db, const std::string& id) {
+Status LockDevice(PostgresConnection& db, const std::string& id)
+{
     return db.Query("SELECT pg_advisory_xact_lock(hashtext($1))", {id})->ToStatus();
 }
 
-Status WriteDocument(PostgresConnection& db, const std::string& id, const std::string& document) {
-    return db.Query("INSERT INTO documents (id, body, updated_at) VALUES ($1, $2, $3) "
-                    "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
-                    {id, document, std::to_string(Now())})
+Status WriteDocument(PostgresConnection& db, const std::string& id, const std::string& document)
+{
+    return db
+        .Query(
+            "INSERT INTO documents (id, body, updated_at) VALUES ($1, $2, $3) "
+            "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at",
+            {id, document, std::to_string(Now())})
         ->ToStatus();
 }
 
-Status ReadCatchUp(PostgresConnection& db, const std::string& id, std::int64_t seen, LedgerCatchUp* out) {
-    auto result = db.Query("SELECT COALESCE(MAX(entry), 0), COALESCE(SUM(amount) FILTER (WHERE entry > $2), 0) "
-                           "FROM money_ledger WHERE android_id = $1",
-                           {id, std::to_string(seen)});
+Status ReadCatchUp(PostgresConnection& db, const std::string& id, std::int64_t seen, LedgerCatchUp* out)
+{
+    auto result = db.Query(
+        "SELECT COALESCE(MAX(entry), 0), COALESCE(SUM(amount) FILTER (WHERE entry > $2), 0) "
+        "FROM money_ledger WHERE android_id = $1",
+        {id, std::to_string(seen)});
     if (!result->Ok()) return result->ToStatus();
     out->last_entry = result->Int(0, 0);
     out->added = result->Int(0, 1);
@@ -120,17 +129,21 @@ Status ReadCatchUp(PostgresConnection& db, const std::string& id, std::int64_t s
 // Appends to the balance history unless the last balance there is the same (within a float's
 // noise), in the caller's transaction: every change the server makes to a stored `Doller` comes
 // through here, and saves follow the same rule in PlanSaves.
-Status AppendBalance(PostgresConnection& db, std::string_view device, double doller, std::string_view source) {
-    return db.Query("INSERT INTO balance_history (android_id, at, doller, source) "
-                    "SELECT $1::text, $2::bigint, $3::double precision, $4::text WHERE NOT EXISTS (SELECT 1 FROM "
-                    "(SELECT doller FROM balance_history WHERE android_id = $1 ORDER BY id DESC LIMIT 1) last "
-                    "WHERE ABS(last.doller - $3::double precision) < 1e-6)",
-                    {std::string(device), std::to_string(Now()), DoubleText(doller), std::string(source)})
+Status AppendBalance(PostgresConnection& db, std::string_view device, double doller, std::string_view source)
+{
+    return db
+        .Query(
+            "INSERT INTO balance_history (android_id, at, doller, source) "
+            "SELECT $1::text, $2::bigint, $3::double precision, $4::text WHERE NOT EXISTS (SELECT 1 FROM "
+            "(SELECT doller FROM balance_history WHERE android_id = $1 ORDER BY id DESC LIMIT 1) last "
+            "WHERE ABS(last.doller - $3::double precision) < 1e-6)",
+            {std::string(device), std::to_string(Now()), DoubleText(doller), std::string(source)})
         ->ToStatus();
 }
 
 // The device's stored record, or none when it has none.
-Status ReadDocument(PostgresConnection& db, const std::string& id, std::optional<std::string>* document) {
+Status ReadDocument(PostgresConnection& db, const std::string& id, std::optional<std::string>* document)
+{
     auto result = db.Query("SELECT body FROM documents WHERE id = $1", {id});
     if (!result->Ok()) return result->ToStatus();
     if (result->Rows() == 1) *document = result->Text(0, 0);
@@ -141,7 +154,8 @@ Status ReadDocument(PostgresConnection& db, const std::string& id, std::optional
 // stores it and writes the change down as the next ledger entry. A device without a document
 // still gets the entry, so the ledger stays whole.
 Status ChangeBalance(PostgresConnection& db, const std::string& id, std::optional<std::string> document,
-                     std::int64_t amount, std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
+                     std::int64_t amount, std::int64_t redemption_id, const char* reason, std::int64_t* entry)
+{
     double balance = 0;
     if (document) {
         Status status = RecordBalance::Add(&*document, amount, &balance);
@@ -153,13 +167,14 @@ Status ChangeBalance(PostgresConnection& db, const std::string& id, std::optiona
     Status status = ReadCatchUp(db, id, 0, &position);
     if (!status.ok()) return status;
     *entry = position.last_entry + 1;
-    return db.Query("INSERT INTO money_ledger (android_id, entry, amount, balance, redemption_id, reason, created_at) "
-                    "VALUES ($1, $2, $3, $4, $5, $6, $7)",
-                    {id, std::to_string(*entry), std::to_string(amount), DoubleText(balance), std::to_string(redemption_id),
-                     reason, std::to_string(Now())})
+    return db
+        .Query(
+            "INSERT INTO money_ledger (android_id, entry, amount, balance, redemption_id, reason, created_at) "
+            "VALUES ($1, $2, $3, $4, $5, $6, $7)",
+            {id, std::to_string(*entry), std::to_string(amount), DoubleText(balance), std::to_string(redemption_id),
+             reason, std::to_string(Now())})
         ->ToStatus();
 }
-
 
 constexpr size_t kMaxBatch = 128;
 
@@ -192,7 +207,8 @@ constexpr const char* kWriteSaves =
     "AS h(id, doller, n) ORDER BY n) "
     "SELECT 1";
 
-Status RolledBack(PostgresConnection& db, const Status& status) {
+Status RolledBack(PostgresConnection& db, const Status& status)
+{
     db.Exec("ROLLBACK");
     return status;
 }
@@ -204,7 +220,8 @@ struct SaveRows {
 };
 
 Status PlanSaves(const std::vector<PostgresStore::PendingPut>& puts, const PostgresResult& positions,
-                 std::vector<LedgerCatchUp>* catch_ups, SaveRows* rows) {
+                 std::vector<LedgerCatchUp>* catch_ups, SaveRows* rows)
+{
     std::unordered_map<std::string, size_t> document_slot;
     std::unordered_map<std::string, std::optional<double>> last_balance;
     catch_ups->assign(puts.size(), LedgerCatchUp{});
@@ -243,7 +260,8 @@ Status PlanSaves(const std::vector<PostgresStore::PendingPut>& puts, const Postg
 // Every write of the batch in one transaction, in two round trips: the locks and ledger
 // positions, then the rows and the commit. Each write means what it means alone.
 Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingPut>& puts,
-               std::vector<LedgerCatchUp>* catch_ups) {
+               std::vector<LedgerCatchUp>* catch_ups)
+{
     std::vector<std::string> ids, seens;
     for (const auto& put : puts) {
         ids.push_back(put.id);
@@ -251,8 +269,8 @@ Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingP
     }
     const std::string id_array = TextArray(ids);
     std::vector<std::unique_ptr<PostgresResult>> results;
-    Status status = db.Pipeline({{"BEGIN", {}}, {kLockDevices, {id_array}}, {kLedgerPositions, {id_array, TextArray(seens)}}},
-                                &results);
+    Status status = db.Pipeline(
+        {{"BEGIN", {}}, {kLockDevices, {id_array}}, {kLedgerPositions, {id_array, TextArray(seens)}}}, &results);
     if (!status.ok()) return RolledBack(db, status);
     if (results[2]->Rows() != static_cast<int>(puts.size()))
         return RolledBack(db, Status::IOError("ledger positions do not match the writes"));
@@ -268,7 +286,8 @@ Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingP
 }
 
 template <typename T>
-std::vector<T> TakeBatch(std::vector<T>& queue) {
+std::vector<T> TakeBatch(std::vector<T>& queue)
+{
     std::vector<T> batch;
     if (queue.size() <= kMaxBatch) {
         batch.swap(queue);
@@ -279,12 +298,13 @@ std::vector<T> TakeBatch(std::vector<T>& queue) {
     return batch;
 }
 
-} // namespace
+}  // namespace
 
 PostgresStore::PostgresStore() = default;
 
 // Whatever is still queued is answered first.
-PostgresStore::~PostgresStore() {
+PostgresStore::~PostgresStore()
+{
     {
         std::lock_guard lock(mutex_);
         closing_ = true;
@@ -293,7 +313,8 @@ PostgresStore::~PostgresStore() {
     for (auto& worker : workers_) worker.join();
 }
 
-Status PostgresStore::Open(const std::string& url, int pool_size, std::unique_ptr<Store>* store) {
+Status PostgresStore::Open(const std::string& url, int pool_size, std::unique_ptr<Store>* store)
+{
     std::vector<std::unique_ptr<PostgresConnection>> connections;
     for (int i = 0; i < std::max(pool_size, 1); ++i) {
         std::unique_ptr<PostgresConnection> connection;
@@ -313,13 +334,14 @@ Status PostgresStore::Open(const std::string& url, int pool_size, std::unique_pt
     return Status::OK();
 }
 
-void PostgresStore::Start(std::vector<std::unique_ptr<PostgresConnection>> connections) {
+void PostgresStore::Start(std::vector<std::unique_ptr<PostgresConnection>> connections)
+{
     connections_ = std::move(connections);
-    for (auto& connection : connections_)
-        workers_.emplace_back([this, db = connection.get()] { WorkLoop(*db); });
+    for (auto& connection : connections_) workers_.emplace_back([this, db = connection.get()] { WorkLoop(*db); });
 }
 
-void PostgresStore::WorkLoop(PostgresConnection& db) {
+void PostgresStore::WorkLoop(PostgresConnection& db)
+{
     bool reads_next = true;  // takes turns, so neither reads nor writes wait behind the other
     std::uint64_t drops_seen = 0;
     std::unique_lock lock(mutex_);
@@ -351,23 +373,28 @@ void PostgresStore::WorkLoop(PostgresConnection& db) {
         lock.unlock();
         if (wake_another) work_queued_.notify_one();
         if (reopen) db.Reopen();
-        if (call) call(db);
-        else if (!gets.empty()) AnswerGets(db, gets);
-        else CommitPuts(db, puts);
+        if (call)
+            call(db);
+        else if (!gets.empty())
+            AnswerGets(db, gets);
+        else
+            CommitPuts(db, puts);
         lock.lock();
     }
 }
 
 bool PostgresStore::HasWork() const { return !calls_.empty() || !gets_.empty() || !puts_.empty(); }
 
-bool PostgresStore::WakeOne() {
+bool PostgresStore::WakeOne()
+{
     if (waking_ || idle_ == 0) return false;
     waking_ = true;
     return true;
 }
 
 template <typename Fn>
-Status PostgresStore::WithConnection(Fn&& fn) {
+Status PostgresStore::WithConnection(Fn&& fn)
+{
     std::promise<Status> answer;
     auto answered = answer.get_future();
     bool wake = false;
@@ -386,7 +413,8 @@ Status PostgresStore::WithConnection(Fn&& fn) {
     return answered.get();
 }
 
-void PostgresStore::Queue(PendingGet get) {
+void PostgresStore::Queue(PendingGet get)
+{
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
@@ -396,7 +424,8 @@ void PostgresStore::Queue(PendingGet get) {
     if (wake) work_queued_.notify_one();
 }
 
-void PostgresStore::Queue(PendingPut put) {
+void PostgresStore::Queue(PendingPut put)
+{
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
@@ -406,7 +435,8 @@ void PostgresStore::Queue(PendingPut put) {
     if (wake) work_queued_.notify_one();
 }
 
-void PostgresStore::AnswerGets(PostgresConnection& db, std::vector<PendingGet>& batch) {
+void PostgresStore::AnswerGets(PostgresConnection& db, std::vector<PendingGet>& batch)
+{
     std::vector<std::string> ids;
     for (const auto& get : batch) ids.push_back(get.id);
     auto result = db.Query(kReadDocuments, {TextArray(ids)});
@@ -419,12 +449,15 @@ void PostgresStore::AnswerGets(PostgresConnection& db, std::vector<PendingGet>& 
     for (int row = 0; row < result->Rows(); ++row) rows.emplace(result->Text(row, 0), row);
     for (auto& get : batch) {
         auto found = rows.find(get.id);
-        if (found == rows.end()) get.done(Status::NotFound("no document"), std::string(), 0);
-        else get.done(Status::OK(), result->Text(found->second, 1), result->Int(found->second, 2));
+        if (found == rows.end())
+            get.done(Status::NotFound("no document"), std::string(), 0);
+        else
+            get.done(Status::OK(), result->Text(found->second, 1), result->Int(found->second, 2));
     }
 }
 
-void PostgresStore::CommitPuts(PostgresConnection& db, std::vector<PendingPut>& batch) {
+void PostgresStore::CommitPuts(PostgresConnection& db, std::vector<PendingPut>& batch)
+{
     std::vector<LedgerCatchUp> catch_ups;
     Status status = SaveAll(db, batch, &catch_ups);
     if (status.ok()) {
@@ -440,12 +473,14 @@ void PostgresStore::CommitPuts(PostgresConnection& db, std::vector<PendingPut>& 
     }
 }
 
-Status PostgresStore::Get(std::string_view id, std::string* document) {
+Status PostgresStore::Get(std::string_view id, std::string* document)
+{
     std::int64_t last_entry = 0;
     return GetWithLedger(id, document, &last_entry);
 }
 
-Status PostgresStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
+Status PostgresStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry)
+{
     std::promise<Status> answer;
     auto answered = answer.get_future();
     GetWithLedgerAsync(std::string(id), [&](Status status, std::string body, std::int64_t last) {
@@ -458,22 +493,28 @@ Status PostgresStore::GetWithLedger(std::string_view id, std::string* document, 
     return answered.get();
 }
 
-void PostgresStore::GetWithLedgerAsync(std::string id, GetDone done) { Queue(PendingGet{std::move(id), std::move(done)}); }
+void PostgresStore::GetWithLedgerAsync(std::string id, GetDone done)
+{
+    Queue(PendingGet{std::move(id), std::move(done)});
+}
 
-Status PostgresStore::Put(std::string_view id, std::string_view document) {
+Status PostgresStore::Put(std::string_view id, std::string_view document)
+{
     std::promise<Status> answer;
     auto answered = answer.get_future();
     PutAsync(std::string(id), std::string(document), [&](Status status) { answer.set_value(status); });
     return answered.get();
 }
 
-void PostgresStore::PutAsync(std::string id, std::string document, PutDone done) {
+void PostgresStore::PutAsync(std::string id, std::string document, PutDone done)
+{
     Queue(PendingPut{std::move(id), std::move(document), std::nullopt, std::nullopt,
                      [done = std::move(done)](Status status, const LedgerCatchUp&) { done(status); }});
 }
 
 Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view document, double doller,
-                                     std::optional<std::int64_t> seen, LedgerCatchUp* out) {
+                                     std::optional<std::int64_t> seen, LedgerCatchUp* out)
+{
     std::promise<Status> answer;
     auto answered = answer.get_future();
     PutAfterLedgerAsync(std::string(id), std::string(document), doller, seen,
@@ -485,18 +526,23 @@ Status PostgresStore::PutAfterLedger(std::string_view id, std::string_view docum
 }
 
 void PostgresStore::PutAfterLedgerAsync(std::string id, std::string document, double doller,
-                                        std::optional<std::int64_t> seen, LedgerPutDone done) {
+                                        std::optional<std::int64_t> seen, LedgerPutDone done)
+{
     Queue(PendingPut{std::move(id), std::move(document), doller, seen, std::move(done)});
 }
 
-Status PostgresStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
+Status PostgresStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out)
+{
     return WithConnection([&](PostgresConnection& db) { return ReadCatchUp(db, std::string(id), seen, out); });
 }
 
-Status PostgresStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* out) {
+Status PostgresStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* out)
+{
     return WithConnection([&](PostgresConnection& db) {
-        std::string sql = "SELECT entry, android_id, amount, balance, redemption_id, reason, created_at "
-                          "FROM money_ledger " + std::string(id.empty() ? "" : "WHERE android_id = $1 ") + "ORDER BY id";
+        std::string sql =
+            "SELECT entry, android_id, amount, balance, redemption_id, reason, created_at "
+            "FROM money_ledger " +
+            std::string(id.empty() ? "" : "WHERE android_id = $1 ") + "ORDER BY id";
         auto result = id.empty() ? db.Query(sql.c_str()) : db.Query(sql.c_str(), {std::string(id)});
         if (!result->Ok()) return result->ToStatus();
         out->clear();
@@ -515,7 +561,8 @@ Status PostgresStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* 
     });
 }
 
-Status PostgresStore::CountDocuments(std::int64_t* count) {
+Status PostgresStore::CountDocuments(std::int64_t* count)
+{
     return WithConnection([&](PostgresConnection& db) {
         auto result = db.Query("SELECT COUNT(*) FROM documents");
         if (!result->Ok()) return result->ToStatus();
@@ -525,7 +572,8 @@ Status PostgresStore::CountDocuments(std::int64_t* count) {
 }
 
 // A standby or a read-only database answers reads but would refuse every write.
-Status PostgresStore::CheckReady() {
+Status PostgresStore::CheckReady()
+{
     return WithConnection([&](PostgresConnection& db) {
         auto read = db.Query("SELECT COUNT(*) FROM documents WHERE id = ''");
         if (!read->Ok()) return Status::IOError("cannot read: " + read->ToStatus().message());
@@ -539,7 +587,8 @@ Status PostgresStore::CheckReady() {
 namespace {
 
 // The checks and the insert of one redemption, run inside an open transaction.
-Status CheckAndInsert(PostgresConnection& db, Redemption* request, const RedemptionRules& rules) {
+Status CheckAndInsert(PostgresConnection& db, Redemption* request, const RedemptionRules& rules)
+{
     const std::string& id = request->android_id;
     Status status = LockDevice(db, id);
     if (!status.ok()) return status;
@@ -552,9 +601,10 @@ Status CheckAndInsert(PostgresConnection& db, Redemption* request, const Redempt
     if (!status.ok()) return status;
 
     std::int64_t now = Now();
-    auto counts = db.Query("SELECT COUNT(*) FILTER (WHERE state = 0), COUNT(*) FILTER (WHERE created_at > $2) "
-                           "FROM redemptions WHERE android_id = $1",
-                           {id, std::to_string(now - rules.window_seconds)});
+    auto counts = db.Query(
+        "SELECT COUNT(*) FILTER (WHERE state = 0), COUNT(*) FILTER (WHERE created_at > $2) "
+        "FROM redemptions WHERE android_id = $1",
+        {id, std::to_string(now - rules.window_seconds)});
     if (!counts->Ok()) return counts->ToStatus();
     if (counts->Int(0, 0) > 0) return Status::Refused("a request is already pending");
     if (counts->Int(0, 1) >= rules.max_requests_per_window) return Status::Refused("too many requests");
@@ -573,9 +623,11 @@ Status CheckAndInsert(PostgresConnection& db, Redemption* request, const Redempt
 }
 
 // Gives a rejected request's value back, when it was taken off (older requests were not).
-Status CreditRejected(PostgresConnection& db, std::int64_t redemption_id) {
-    auto debit = db.Query("SELECT android_id, amount FROM money_ledger WHERE redemption_id = $1 AND reason = 'redeemed'",
-                          {std::to_string(redemption_id)});
+Status CreditRejected(PostgresConnection& db, std::int64_t redemption_id)
+{
+    auto debit =
+        db.Query("SELECT android_id, amount FROM money_ledger WHERE redemption_id = $1 AND reason = 'redeemed'",
+                 {std::to_string(redemption_id)});
     if (!debit->Ok()) return debit->ToStatus();
     if (debit->Rows() == 0) return Status::OK();
     std::string id = debit->Text(0, 0);
@@ -587,7 +639,8 @@ Status CreditRejected(PostgresConnection& db, std::int64_t redemption_id) {
 }
 
 // The state change, its audit row and a rejection's credit, run inside an open transaction.
-Status Decide(PostgresConnection& db, std::int64_t id, int new_state, std::string_view address) {
+Status Decide(PostgresConnection& db, std::int64_t id, int new_state, std::string_view address)
+{
     // The device lock comes first, as in a submission, so the two never wait on each other.
     auto owner = db.Query("SELECT android_id FROM redemptions WHERE id = $1", {std::to_string(id)});
     if (!owner->Ok()) return owner->ToStatus();
@@ -598,20 +651,23 @@ Status Decide(PostgresConnection& db, std::int64_t id, int new_state, std::strin
                            {std::to_string(new_state), std::to_string(id)});
     if (!result->Ok()) return result->ToStatus();
     if (result->AffectedRows() != "1") return Status::NotFound("no pending request with that id");
-    auto audited = db.Query("INSERT INTO redemption_audit (redemption_id, at, state, address) VALUES ($1, $2, $3, $4)",
-                            {std::to_string(id), std::to_string(Now()), std::to_string(new_state), std::string(address)});
+    auto audited =
+        db.Query("INSERT INTO redemption_audit (redemption_id, at, state, address) VALUES ($1, $2, $3, $4)",
+                 {std::to_string(id), std::to_string(Now()), std::to_string(new_state), std::string(address)});
     if (!audited->Ok()) return audited->ToStatus();
     return new_state == Redemption::kRejected ? CreditRejected(db, id) : Status::OK();
 }
 
-} // namespace
+}  // namespace
 
-Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
+Status PostgresStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules)
+{
     return WithConnection(
         [&](PostgresConnection& db) { return InTransaction(db, [&] { return CheckAndInsert(db, request, rules); }); });
 }
 
-Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
+Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out)
+{
     return WithConnection([&](PostgresConnection& db) {
         std::string sql = std::string(kRedemptionColumns) + (state ? "WHERE state = $1 " : "") + "ORDER BY id";
         auto result = state ? db.Query(sql.c_str(), {std::to_string(*state)}) : db.Query(sql.c_str());
@@ -635,19 +691,21 @@ Status PostgresStore::ListRedemptions(std::optional<int> state, std::vector<Rede
     });
 }
 
-Status PostgresStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address) {
+Status PostgresStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address)
+{
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
-    return WithConnection([&](PostgresConnection& db) {
-        return InTransaction(db, [&] { return Decide(db, id, new_state, address); });
-    });
+    return WithConnection(
+        [&](PostgresConnection& db) { return InTransaction(db, [&] { return Decide(db, id, new_state, address); }); });
 }
 
-Status PostgresStore::ListAudit(std::string_view device, std::vector<AuditEntry>* out) {
+Status PostgresStore::ListAudit(std::string_view device, std::vector<AuditEntry>* out)
+{
     return WithConnection([&](PostgresConnection& db) {
-        auto result = db.Query("SELECT a.redemption_id, a.at, a.state, a.address FROM redemption_audit a "
-                               "JOIN redemptions r ON r.id = a.redemption_id WHERE r.android_id = $1 ORDER BY a.id",
-                               {std::string(device)});
+        auto result = db.Query(
+            "SELECT a.redemption_id, a.at, a.state, a.address FROM redemption_audit a "
+            "JOIN redemptions r ON r.id = a.redemption_id WHERE r.android_id = $1 ORDER BY a.id",
+            {std::string(device)});
         if (!result->Ok()) return result->ToStatus();
         out->clear();
         for (int row = 0; row < result->Rows(); ++row)
@@ -657,7 +715,8 @@ Status PostgresStore::ListAudit(std::string_view device, std::vector<AuditEntry>
     });
 }
 
-Status PostgresStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) {
+Status PostgresStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out)
+{
     return WithConnection([&](PostgresConnection& db) {
         auto result = db.Query("SELECT at, doller, source FROM balance_history WHERE android_id = $1 ORDER BY id",
                                {std::string(device)});
@@ -669,7 +728,8 @@ Status PostgresStore::ListBalanceHistory(std::string_view device, std::vector<Ba
     });
 }
 
-Status PostgresStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts) {
+Status PostgresStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts)
+{
     return WithConnection([&](PostgresConnection& db) {
         auto result = db.Query("SELECT state, COUNT(*) FROM redemptions GROUP BY state");
         if (!result->Ok()) return result->ToStatus();
@@ -680,4 +740,4 @@ Status PostgresStore::CountRedemptionsByState(std::map<int, std::int64_t>* count
     });
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -93,4 +93,4 @@ private:
     std::vector<std::thread> workers_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

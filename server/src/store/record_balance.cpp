@@ -6,7 +6,8 @@
 
 namespace trivexa::server {
 
-Status RecordBalance::Add(std::string* document, std::int64_t amount, double* balance) {
+Status RecordBalance::Add(std::string* document, std::int64_t amount, double* balance)
+{
     auto record = nlohmann::ordered_json::parse(*document, nullptr, false);
     if (!record.is_object()) return Status::InvalidArgument("stored record is not a JSON object");
     auto found = record.find("Doller");
@@ -22,4 +23,4 @@ Status RecordBalance::Add(std::string* document, std::int64_t amount, double* ba
     return Status::OK();
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -16,4 +16,4 @@ public:
     static Status Add(std::string* document, std::int64_t amount, double* balance);
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -2,7 +2,8 @@
 
 namespace trivexa::server {
 
-const char* StateName(int state) {
+const char* StateName(int state)
+{
     switch (state) {
     case Redemption::kPending: return "pending";
     case Redemption::kApproved: return "approved";
@@ -11,4 +12,4 @@ const char* StateName(int state) {
     return "unknown";
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

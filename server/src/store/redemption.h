@@ -17,11 +17,11 @@ struct Redemption {
     bool is_indian = false;
     std::string currency_type;
     int state = kPending;
-    std::int64_t created_at = 0;  // unix seconds
-    std::int64_t decided_at = 0;  // unix seconds of the approval or rejection; 0 while pending
-    std::int64_t ledger_entry = 0; // the debit of its value in the device's money ledger
+    std::int64_t created_at = 0;    // unix seconds
+    std::int64_t decided_at = 0;    // unix seconds of the approval or rejection; 0 while pending
+    std::int64_t ledger_entry = 0;  // the debit of its value in the device's money ledger
 };
 
 const char* StateName(int state);
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -9,4 +9,4 @@ inline constexpr const char* kRedemptionColumns =
     "COALESCE((SELECT MAX(at) FROM redemption_audit WHERE redemption_id = redemptions.id), 0) "
     "FROM redemptions ";
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

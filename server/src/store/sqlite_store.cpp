@@ -81,14 +81,16 @@ COMMIT;
 class Statement {
 public:
     explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
-    ~Statement() {
+    ~Statement()
+    {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
     }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    void Bind(int index, std::string_view text) {
+    void Bind(int index, std::string_view text)
+    {
         sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     void Bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
@@ -96,7 +98,8 @@ public:
     int Step() { return sqlite3_step(stmt_); }
     std::int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
     double Real(int column) { return sqlite3_column_double(stmt_, column); }
-    std::string Text(int column) {
+    std::string Text(int column)
+    {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
         return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
     }
@@ -105,7 +108,8 @@ private:
     sqlite3_stmt* stmt_;
 };
 
-Redemption ReadRedemption(Statement& row) {
+Redemption ReadRedemption(Statement& row)
+{
     Redemption r;
     r.id = row.Int(0);
     r.android_id = row.Text(1);
@@ -120,17 +124,19 @@ Redemption ReadRedemption(Statement& row) {
     return r;
 }
 
-} // namespace
+}  // namespace
 
 class SqliteStore::Connection {
 public:
     explicit Connection(sqlite3* db) : db_(db) {}
-    ~Connection() {
+    ~Connection()
+    {
         for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
         sqlite3_close(db_);
     }
 
-    Status Exec(const char* sql) {
+    Status Exec(const char* sql)
+    {
         char* error = nullptr;
         if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK) return Status::OK();
         Status status = Status::IOError(error ? error : sqlite3_errmsg(db_));
@@ -139,7 +145,8 @@ public:
     }
 
     // Statements are compiled once per connection and kept.
-    Status Prepare(const std::string& sql, std::unique_ptr<Statement>* out) {
+    Status Prepare(const std::string& sql, std::unique_ptr<Statement>* out)
+    {
         auto found = cache_.find(sql);
         if (found == cache_.end()) {
             sqlite3_stmt* stmt = nullptr;
@@ -151,20 +158,23 @@ public:
         return Status::OK();
     }
 
-    Status Error() const {
+    Status Error() const
+    {
         const char* message = sqlite3_errmsg(db_);
         return Status::IOError(message && *message ? message : sqlite3_errstr(sqlite3_extended_errcode(db_)));
     }
     // Opened read-only, as SQLite does when the file cannot be written.
     bool ReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
     // Copies what it can of the WAL into the database file without waiting for anyone.
-    bool Checkpoint() {
+    bool Checkpoint()
+    {
         int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return rc == SQLITE_OK || rc == SQLITE_BUSY;
     }
     // Hands each row of `stmt` to `row`; the error when the rows stop short of the end.
     template <typename Fn>
-    Status EachRow(Statement& stmt, Fn&& row) {
+    Status EachRow(Statement& stmt, Fn&& row)
+    {
         int rc;
         while ((rc = stmt.Step()) == SQLITE_ROW) row(stmt);
         return rc == SQLITE_DONE ? Status::OK() : Error();
@@ -178,7 +188,8 @@ private:
 };
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
-SqliteStore::~SqliteStore() {
+SqliteStore::~SqliteStore()
+{
     if (writer_thread_.joinable()) {
         {
             std::lock_guard lock(puts_mutex_);
@@ -197,7 +208,8 @@ SqliteStore::~SqliteStore() {
     }
 }
 
-void SqliteStore::CheckpointLoop() {
+void SqliteStore::CheckpointLoop()
+{
     std::unique_lock lock(checkpoint_mutex_);
     while (!checkpoint_wake_.wait_for(lock, std::chrono::seconds(1), [this] { return closing_; })) {
         if (checkpointer_->Checkpoint()) continue;
@@ -207,7 +219,8 @@ void SqliteStore::CheckpointLoop() {
     }
 }
 
-Status SqliteStore::Open(const std::string& path, std::unique_ptr<Store>* store) {
+Status SqliteStore::Open(const std::string& path, std::unique_ptr<Store>* store)
+{
     std::unique_ptr<SqliteStore> opened(new SqliteStore(path));
     Status status = opened->OpenConnection(&opened->writer_);
     if (status.ok()) status = ConfigureWriter(*opened->writer_);
@@ -220,7 +233,8 @@ Status SqliteStore::Open(const std::string& path, std::unique_ptr<Store>* store)
     return Status::OK();
 }
 
-Status SqliteStore::ConfigureWriter(Connection& writer) {
+Status SqliteStore::ConfigureWriter(Connection& writer)
+{
     Status status = writer.Exec("PRAGMA journal_mode=WAL");
     if (status.ok()) status = writer.Exec("PRAGMA wal_autocheckpoint=0");
     if (status.ok()) status = writer.Exec("PRAGMA journal_size_limit=67108864");  // WAL shrinks after a burst
@@ -229,7 +243,8 @@ Status SqliteStore::ConfigureWriter(Connection& writer) {
 
 // SQLite gives the WAL and shared-memory files the database file's mode when it makes them, so
 // those made while the database was read-only stay read-only after it is writable again.
-void SqliteStore::AlignSideFileModes() const {
+void SqliteStore::AlignSideFileModes() const
+{
     std::error_code error;
     auto mode = std::filesystem::status(path_, error).permissions();
     if (error || ::access(path_.c_str(), W_OK) != 0) return;
@@ -242,7 +257,8 @@ void SqliteStore::AlignSideFileModes() const {
 
 // A writer that failed, or was opened while the file could not be written, is opened afresh
 // before the next write, so the store comes back once the cause is gone.
-Status SqliteStore::UsableWriter() {
+Status SqliteStore::UsableWriter()
+{
     if (!writer_stale_ && !writer_->ReadOnly()) return Status::OK();
     AlignSideFileModes();
     std::unique_ptr<Connection> fresh;
@@ -254,11 +270,13 @@ Status SqliteStore::UsableWriter() {
     return writer_stale_ ? Status::IOError(path_ + " cannot be written (read-only file or folder)") : Status::OK();
 }
 
-void SqliteStore::NoteWrite(const Status& status) {
+void SqliteStore::NoteWrite(const Status& status)
+{
     if (status.IsIOError()) writer_stale_ = true;
 }
 
-Status SqliteStore::OpenConnection(std::unique_ptr<Connection>* out) const {
+Status SqliteStore::OpenConnection(std::unique_ptr<Connection>* out) const
+{
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path_.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -276,7 +294,8 @@ Status SqliteStore::OpenConnection(std::unique_ptr<Connection>* out) const {
     return Status::OK();
 }
 
-Status SqliteStore::AcquireReader(std::unique_ptr<Connection>* out) {
+Status SqliteStore::AcquireReader(std::unique_ptr<Connection>* out)
+{
     {
         std::lock_guard lock(readers_mutex_);
         if (!idle_readers_.empty()) {
@@ -288,13 +307,15 @@ Status SqliteStore::AcquireReader(std::unique_ptr<Connection>* out) {
     return OpenConnection(out);
 }
 
-void SqliteStore::ReleaseReader(std::unique_ptr<Connection> connection) {
+void SqliteStore::ReleaseReader(std::unique_ptr<Connection> connection)
+{
     std::lock_guard lock(readers_mutex_);
     idle_readers_.push_back(std::move(connection));
 }
 
 template <typename Fn>
-Status SqliteStore::WithReader(Fn&& fn) {
+Status SqliteStore::WithReader(Fn&& fn)
+{
     std::unique_ptr<Connection> reader;
     Status status = AcquireReader(&reader);
     if (!status.ok()) return status;
@@ -303,7 +324,8 @@ Status SqliteStore::WithReader(Fn&& fn) {
     return status;
 }
 
-Status SqliteStore::Put(std::string_view id, std::string_view document) {
+Status SqliteStore::Put(std::string_view id, std::string_view document)
+{
     std::promise<Status> committed;
     auto answer = committed.get_future();
     PutAsync(std::string(id), std::string(document), [&committed](Status status) { committed.set_value(status); });
@@ -311,7 +333,8 @@ Status SqliteStore::Put(std::string_view id, std::string_view document) {
 }
 
 Status SqliteStore::PutAfterLedger(std::string_view id, std::string_view document, double doller,
-                                   std::optional<std::int64_t> seen, LedgerCatchUp* out) {
+                                   std::optional<std::int64_t> seen, LedgerCatchUp* out)
+{
     std::promise<Status> committed;
     auto answer = committed.get_future();
     QueuePut({std::string(id), std::string(document), doller, seen, out != nullptr,
@@ -322,17 +345,20 @@ Status SqliteStore::PutAfterLedger(std::string_view id, std::string_view documen
     return answer.get();
 }
 
-void SqliteStore::PutAsync(std::string id, std::string document, PutDone done) {
+void SqliteStore::PutAsync(std::string id, std::string document, PutDone done)
+{
     QueuePut({std::move(id), std::move(document), std::nullopt, std::nullopt, false,
               [done = std::move(done)](Status status, const LedgerCatchUp&) { done(status); }});
 }
 
 void SqliteStore::PutAfterLedgerAsync(std::string id, std::string document, double doller,
-                                      std::optional<std::int64_t> seen, LedgerPutDone done) {
+                                      std::optional<std::int64_t> seen, LedgerPutDone done)
+{
     QueuePut({std::move(id), std::move(document), doller, seen, true, std::move(done)});
 }
 
-void SqliteStore::QueuePut(PendingPut put) {
+void SqliteStore::QueuePut(PendingPut put)
+{
     {
         std::lock_guard lock(puts_mutex_);
         queued_puts_.push_back(std::move(put));
@@ -340,7 +366,8 @@ void SqliteStore::QueuePut(PendingPut put) {
     puts_queued_.notify_one();
 }
 
-void SqliteStore::WriterLoop() {
+void SqliteStore::WriterLoop()
+{
     std::unique_lock lock(puts_mutex_);
     while (true) {
         puts_queued_.wait(lock, [this] { return closing_writer_ || !queued_puts_.empty(); });
@@ -353,7 +380,8 @@ void SqliteStore::WriterLoop() {
     }
 }
 
-void SqliteStore::CommitPuts(std::vector<PendingPut>& batch) {
+void SqliteStore::CommitPuts(std::vector<PendingPut>& batch)
+{
     std::lock_guard lock(writer_mutex_);
     Status status = UsableWriter();
     if (!status.ok()) {
@@ -378,7 +406,8 @@ void SqliteStore::CommitPuts(std::vector<PendingPut>& batch) {
     }
 }
 
-Status SqliteStore::CountDocuments(std::int64_t* count) {
+Status SqliteStore::CountDocuments(std::int64_t* count)
+{
     return WithReader([&](Connection& db) {
         std::unique_ptr<Statement> stmt;
         Status status = db.Prepare("SELECT COUNT(*) FROM documents", &stmt);
@@ -391,7 +420,8 @@ Status SqliteStore::CountDocuments(std::int64_t* count) {
 
 namespace {
 
-Status ReadDocument(SqliteStore::Connection& db, std::string_view id, std::string* document) {
+Status ReadDocument(SqliteStore::Connection& db, std::string_view id, std::string* document)
+{
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare("SELECT body FROM documents WHERE id = ?", &stmt);
     if (!status.ok()) return status;
@@ -403,7 +433,8 @@ Status ReadDocument(SqliteStore::Connection& db, std::string_view id, std::strin
     return Status::OK();
 }
 
-Status WriteDocument(SqliteStore::Connection& db, std::string_view id, std::string_view document) {
+Status WriteDocument(SqliteStore::Connection& db, std::string_view id, std::string_view document)
+{
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare(
         "INSERT INTO documents (id, body, updated_at) VALUES (?, ?, ?) "
@@ -416,7 +447,8 @@ Status WriteDocument(SqliteStore::Connection& db, std::string_view id, std::stri
     return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
 }
 
-Status ReadCatchUp(SqliteStore::Connection& db, std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
+Status ReadCatchUp(SqliteStore::Connection& db, std::string_view id, std::int64_t seen, LedgerCatchUp* out)
+{
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare(
         "SELECT COALESCE(MAX(entry), 0), COALESCE(SUM(CASE WHEN entry > ? THEN amount ELSE 0 END), 0) "
@@ -433,7 +465,8 @@ Status ReadCatchUp(SqliteStore::Connection& db, std::string_view id, std::int64_
 
 // Appends to the balance history unless the last balance there is the same (within a float's
 // noise), in the caller's transaction: every change of a stored `Doller` comes through here.
-Status AppendBalance(SqliteStore::Connection& db, std::string_view device, double doller, std::string_view source) {
+Status AppendBalance(SqliteStore::Connection& db, std::string_view device, double doller, std::string_view source)
+{
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare(
         "INSERT INTO balance_history (android_id, at, doller, source) SELECT ?1, ?2, ?3, ?4 "
@@ -452,7 +485,8 @@ Status AppendBalance(SqliteStore::Connection& db, std::string_view device, doubl
 // stores it and writes the change down as the next ledger entry. A device without a document
 // still gets the entry, so the ledger stays whole.
 Status ChangeBalance(SqliteStore::Connection& db, const std::string& id, std::optional<std::string> document,
-                     std::int64_t amount, std::int64_t redemption_id, const char* reason, std::int64_t* entry) {
+                     std::int64_t amount, std::int64_t redemption_id, const char* reason, std::int64_t* entry)
+{
     double balance = 0;
     if (document) {
         Status status = RecordBalance::Add(&*document, amount, &balance);
@@ -481,8 +515,9 @@ Status ChangeBalance(SqliteStore::Connection& db, const std::string& id, std::op
     return stmt->Step() == SQLITE_DONE ? Status::OK() : db.Error();
 }
 
-Status CountRequests(SqliteStore::Connection& db, const std::string& id, std::int64_t since,
-                     std::int64_t* pending, std::int64_t* recent) {
+Status CountRequests(SqliteStore::Connection& db, const std::string& id, std::int64_t since, std::int64_t* pending,
+                     std::int64_t* recent)
+{
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare(
         "SELECT COALESCE(SUM(state = 0), 0), COALESCE(SUM(created_at > ?), 0) FROM redemptions WHERE android_id = ?",
@@ -497,7 +532,8 @@ Status CountRequests(SqliteStore::Connection& db, const std::string& id, std::in
 }
 
 // The checks and the insert of one redemption, run inside an open write transaction.
-Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const RedemptionRules& rules) {
+Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const RedemptionRules& rules)
+{
     std::string document;
     Status status = ReadDocument(db, request->android_id, &document);
     if (status.IsNotFound()) return Status::NotFound("no record for this device");
@@ -534,7 +570,8 @@ Status CheckAndInsert(SqliteStore::Connection& db, Redemption* request, const Re
 }
 
 // Gives a rejected request's value back, when it was taken off (older requests were not).
-Status CreditRejected(SqliteStore::Connection& db, std::int64_t redemption_id) {
+Status CreditRejected(SqliteStore::Connection& db, std::int64_t redemption_id)
+{
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare(
         "SELECT android_id, amount FROM money_ledger WHERE redemption_id = ? AND reason = 'redeemed'", &stmt);
@@ -555,7 +592,8 @@ Status CreditRejected(SqliteStore::Connection& db, std::int64_t redemption_id) {
 }
 
 // The state change, its audit row and a rejection's credit, run inside an open write transaction.
-Status Decide(SqliteStore::Connection& db, std::int64_t id, int new_state, std::string_view address) {
+Status Decide(SqliteStore::Connection& db, std::int64_t id, int new_state, std::string_view address)
+{
     std::unique_ptr<Statement> stmt;
     Status status = db.Prepare("UPDATE redemptions SET state = ? WHERE id = ? AND state = 0", &stmt);
     if (!status.ok()) return status;
@@ -575,13 +613,14 @@ Status Decide(SqliteStore::Connection& db, std::int64_t id, int new_state, std::
     return new_state == Redemption::kRejected ? CreditRejected(db, id) : Status::OK();
 }
 
-} // namespace
+}  // namespace
 
-Status SqliteStore::PutOne(const PendingPut& put, LedgerCatchUp* catch_up) {
+Status SqliteStore::PutOne(const PendingPut& put, LedgerCatchUp* catch_up)
+{
     *catch_up = LedgerCatchUp{};
     if (put.seen || put.wants_catch_up) {
-        Status status = ReadCatchUp(*writer_, put.id, put.seen.value_or(std::numeric_limits<std::int64_t>::max()),
-                                    catch_up);
+        Status status =
+            ReadCatchUp(*writer_, put.id, put.seen.value_or(std::numeric_limits<std::int64_t>::max()), catch_up);
         if (!status.ok()) return status;
     }
     std::string rebased;
@@ -601,11 +640,13 @@ Status SqliteStore::PutOne(const PendingPut& put, LedgerCatchUp* catch_up) {
     return status;
 }
 
-Status SqliteStore::Get(std::string_view id, std::string* document) {
+Status SqliteStore::Get(std::string_view id, std::string* document)
+{
     return WithReader([&](Connection& db) { return ReadDocument(db, id, document); });
 }
 
-Status SqliteStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) {
+Status SqliteStore::GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry)
+{
     return WithReader([&](Connection& db) {
         std::unique_ptr<Statement> stmt;
         // One statement, so the body and the entry are of the same moment.
@@ -624,14 +665,18 @@ Status SqliteStore::GetWithLedger(std::string_view id, std::string* document, st
     });
 }
 
-Status SqliteStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) {
+Status SqliteStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out)
+{
     return WithReader([&](Connection& db) { return ReadCatchUp(db, id, seen, out); });
 }
 
-Status SqliteStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* out) {
+Status SqliteStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* out)
+{
     return WithReader([&](Connection& db) {
-        std::string sql = "SELECT entry, android_id, amount, balance, redemption_id, reason, created_at "
-                          "FROM money_ledger " + std::string(id.empty() ? "" : "WHERE android_id = ? ") + "ORDER BY id";
+        std::string sql =
+            "SELECT entry, android_id, amount, balance, redemption_id, reason, created_at "
+            "FROM money_ledger " +
+            std::string(id.empty() ? "" : "WHERE android_id = ? ") + "ORDER BY id";
         std::unique_ptr<Statement> stmt;
         Status status = db.Prepare(sql, &stmt);
         if (!status.ok()) return status;
@@ -652,7 +697,8 @@ Status SqliteStore::ListLedger(std::string_view id, std::vector<LedgerEntry>* ou
 }
 
 template <typename Fn>
-Status SqliteStore::InWriteTransaction(Fn&& fn) {
+Status SqliteStore::InWriteTransaction(Fn&& fn)
+{
     std::lock_guard lock(writer_mutex_);
     Status status = UsableWriter();
     if (status.ok()) status = writer_->Exec("BEGIN IMMEDIATE");
@@ -666,11 +712,13 @@ Status SqliteStore::InWriteTransaction(Fn&& fn) {
     return status.ok() ? end : status;
 }
 
-Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules) {
+Status SqliteStore::SubmitRedemption(Redemption* request, const RedemptionRules& rules)
+{
     return InWriteTransaction([&](Connection& db) { return CheckAndInsert(db, request, rules); });
 }
 
-Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out) {
+Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemption>* out)
+{
     return WithReader([&](Connection& db) {
         std::string sql = std::string(kRedemptionColumns) + (state ? "WHERE state = ? " : "") + "ORDER BY id";
         std::unique_ptr<Statement> stmt;
@@ -682,13 +730,15 @@ Status SqliteStore::ListRedemptions(std::optional<int> state, std::vector<Redemp
     });
 }
 
-Status SqliteStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address) {
+Status SqliteStore::DecideRedemption(std::int64_t id, int new_state, std::string_view address)
+{
     if (new_state != Redemption::kApproved && new_state != Redemption::kRejected)
         return Status::InvalidArgument("a request can only be approved or rejected");
     return InWriteTransaction([&](Connection& db) { return Decide(db, id, new_state, address); });
 }
 
-Status SqliteStore::CheckReady() {
+Status SqliteStore::CheckReady()
+{
     Status status = WithReader([](Connection& db) { return db.Exec("SELECT COUNT(*) FROM documents WHERE id = ''"); });
     if (!status.ok()) return Status::IOError("cannot read: " + status.message());
     std::lock_guard lock(writer_mutex_);
@@ -702,7 +752,8 @@ Status SqliteStore::CheckReady() {
     return Status::OK();
 }
 
-Status SqliteStore::ListAudit(std::string_view device, std::vector<AuditEntry>* out) {
+Status SqliteStore::ListAudit(std::string_view device, std::vector<AuditEntry>* out)
+{
     return WithReader([&](Connection& db) {
         std::unique_ptr<Statement> stmt;
         Status status = db.Prepare(
@@ -718,7 +769,8 @@ Status SqliteStore::ListAudit(std::string_view device, std::vector<AuditEntry>* 
     });
 }
 
-Status SqliteStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out) {
+Status SqliteStore::ListBalanceHistory(std::string_view device, std::vector<BalanceChange>* out)
+{
     return WithReader([&](Connection& db) {
         std::unique_ptr<Statement> stmt;
         Status status =
@@ -730,7 +782,8 @@ Status SqliteStore::ListBalanceHistory(std::string_view device, std::vector<Bala
     });
 }
 
-Status SqliteStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts) {
+Status SqliteStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts)
+{
     return WithReader([&](Connection& db) {
         std::unique_ptr<Statement> stmt;
         Status status = db.Prepare("SELECT state, COUNT(*) FROM redemptions GROUP BY state", &stmt);
@@ -740,4 +793,4 @@ Status SqliteStore::CountRedemptionsByState(std::map<int, std::int64_t>* counts)
     });
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

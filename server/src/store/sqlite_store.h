@@ -94,4 +94,4 @@ private:
     std::vector<std::unique_ptr<Connection>> idle_readers_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -2,12 +2,14 @@
 
 namespace trivexa::server {
 
-std::string Status::ToString() const {
+std::string Status::ToString() const
+{
     if (code_ != Code::kOk && message_.empty()) return Name() + " (no reason given)";
     return code_ == Code::kOk ? Name() : Name() + ": " + message_;
 }
 
-std::string Status::Name() const {
+std::string Status::Name() const
+{
     switch (code_) {
     case Code::kOk: return "OK";
     case Code::kNotFound: return "Not found";
@@ -18,4 +20,4 @@ std::string Status::Name() const {
     return "Error";
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

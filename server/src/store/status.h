@@ -37,4 +37,4 @@ private:
     std::string message_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -55,7 +55,8 @@ public:
     // The same, answered through `done`, perhaps from another thread. This one reads at once on
     // the calling thread.
     using GetDone = std::function<void(Status, std::string document, std::int64_t last_entry)>;
-    virtual void GetWithLedgerAsync(std::string id, GetDone done) {
+    virtual void GetWithLedgerAsync(std::string id, GetDone done)
+    {
         std::string document;
         std::int64_t last_entry = 0;
         Status status = GetWithLedger(id, &document, &last_entry);
@@ -70,7 +71,8 @@ public:
     // PutAfterLedger puts in `out`. This one writes at once on the calling thread.
     using LedgerPutDone = std::function<void(Status, const LedgerCatchUp&)>;
     virtual void PutAfterLedgerAsync(std::string id, std::string document, double doller,
-                                     std::optional<std::int64_t> seen, LedgerPutDone done) {
+                                     std::optional<std::int64_t> seen, LedgerPutDone done)
+    {
         LedgerCatchUp catch_up;
         Status status = PutAfterLedger(id, document, doller, seen, &catch_up);
         done(status, catch_up);
@@ -100,4 +102,4 @@ public:
     virtual Status CountRedemptionsByState(std::map<int, std::int64_t>* counts) = 0;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

@@ -5,7 +5,10 @@
 
 namespace trivexa::server {
 
-StoreExecutor::StoreExecutor(int threads) : pool_(std::make_unique<boost::asio::thread_pool>(static_cast<std::size_t>(threads))) {}
+StoreExecutor::StoreExecutor(int threads)
+    : pool_(std::make_unique<boost::asio::thread_pool>(static_cast<std::size_t>(threads)))
+{
+}
 
 StoreExecutor::~StoreExecutor() { Stop(); }
 
@@ -13,4 +16,4 @@ void StoreExecutor::Post(std::function<void()> call) { boost::asio::post(*pool_,
 
 void StoreExecutor::Stop() { pool_->join(); }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

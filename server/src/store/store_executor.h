@@ -27,4 +27,4 @@ private:
     std::unique_ptr<boost::asio::thread_pool> pool_;
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

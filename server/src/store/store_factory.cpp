@@ -7,7 +7,8 @@
 
 namespace trivexa::server {
 
-Status StoreFactory::Open(const ServerSettings& settings, std::unique_ptr<Store>* store) {
+Status StoreFactory::Open(const ServerSettings& settings, std::unique_ptr<Store>* store)
+{
     if (settings.store == "sqlite") {
         std::error_code error;
         std::filesystem::create_directories(settings.data_dir, error);
@@ -21,4 +22,4 @@ Status StoreFactory::Open(const ServerSettings& settings, std::unique_ptr<Store>
     return Status::InvalidArgument("unknown store " + settings.store + " (sqlite or postgres)");
 }
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

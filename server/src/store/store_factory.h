@@ -13,4 +13,4 @@ public:
     static Status Open(const ServerSettings& settings, std::unique_ptr<Store>* store);
 };
 
-} // namespace trivexa::server
+}  // namespace trivexa::server

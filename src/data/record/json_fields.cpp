@@ -5,27 +5,31 @@
 
 #include "data/record/json_field_error.h"
 
-RecordJsonValue JsonFields::Parse(std::string_view text, std::size_t maxBytes) {
+RecordJsonValue JsonFields::Parse(std::string_view text, std::size_t maxBytes)
+{
     if (text.size() > maxBytes) {
         throw JsonFieldError("text of " + std::to_string(text.size()) + " bytes is larger than the limit of " +
                              std::to_string(maxBytes) + " bytes");
     }
     try {
         return RecordJsonValue::parse(text);
-    } catch (const RecordJsonValue::exception& error) { // syntax errors and number overflow
+    } catch (const RecordJsonValue::exception& error) {  // syntax errors and number overflow
         throw JsonFieldError(std::string("not valid JSON: ") + error.what());
     }
 }
 
-JsonFields::JsonFields(const RecordJsonValue& value, std::string path) : object_(value), path_(std::move(path)) {
+JsonFields::JsonFields(const RecordJsonValue& value, std::string path) : object_(value), path_(std::move(path))
+{
     if (!value.is_object()) Refuse(path_.empty() ? "document" : path_, "an object", value);
 }
 
-void JsonFields::Int(const char* key, int& field) const {
+void JsonFields::Int(const char* key, int& field) const
+{
     if (const RecordJsonValue* value = Find(key)) field = ToInt(*value, PathOf(key));
 }
 
-void JsonFields::Float(const char* key, float& field) const {
+void JsonFields::Float(const char* key, float& field) const
+{
     const RecordJsonValue* value = Find(key);
     if (value == nullptr) return;
     if (!value->is_number()) Refuse(PathOf(key), "a number", *value);
@@ -34,21 +38,24 @@ void JsonFields::Float(const char* key, float& field) const {
     field = number;
 }
 
-void JsonFields::Bool(const char* key, bool& field) const {
+void JsonFields::Bool(const char* key, bool& field) const
+{
     const RecordJsonValue* value = Find(key);
     if (value == nullptr) return;
     if (!value->is_boolean()) Refuse(PathOf(key), "true or false", *value);
     field = value->get<bool>();
 }
 
-void JsonFields::Text(const char* key, std::string& field) const {
+void JsonFields::Text(const char* key, std::string& field) const
+{
     const RecordJsonValue* value = Find(key);
     if (value == nullptr) return;
     if (!value->is_string()) Refuse(PathOf(key), "a text", *value);
     field = value->get<std::string>();
 }
 
-void JsonFields::OptionalText(const char* key, std::optional<std::string>& field) const {
+void JsonFields::OptionalText(const char* key, std::optional<std::string>& field) const
+{
     const RecordJsonValue* value = Find(key);
     if (value == nullptr) return;
     if (value->is_null()) {
@@ -59,7 +66,8 @@ void JsonFields::OptionalText(const char* key, std::optional<std::string>& field
     field = value->get<std::string>();
 }
 
-void JsonFields::IntList(const char* key, std::vector<int>& field) const {
+void JsonFields::IntList(const char* key, std::vector<int>& field) const
+{
     const RecordJsonValue* value = Find(key);
     if (value == nullptr) return;
     const RecordJsonValue& array = Array(key, *value);
@@ -71,7 +79,8 @@ void JsonFields::IntList(const char* key, std::vector<int>& field) const {
     field = std::move(items);
 }
 
-void JsonFields::OptionalIntList(const char* key, std::optional<std::vector<int>>& field) const {
+void JsonFields::OptionalIntList(const char* key, std::optional<std::vector<int>>& field) const
+{
     const RecordJsonValue* value = Find(key);
     if (value == nullptr) return;
     if (value->is_null()) {
@@ -83,23 +92,24 @@ void JsonFields::OptionalIntList(const char* key, std::optional<std::vector<int>
     field = std::move(items);
 }
 
-const RecordJsonValue* JsonFields::Find(const char* key) const {
+const RecordJsonValue* JsonFields::Find(const char* key) const
+{
     auto found = object_.find(key);
     return found == object_.end() ? nullptr : &*found;
 }
 
-const RecordJsonValue& JsonFields::Array(const char* key, const RecordJsonValue& value) const {
+const RecordJsonValue& JsonFields::Array(const char* key, const RecordJsonValue& value) const
+{
     if (!value.is_array()) Refuse(PathOf(key), "an array", value);
     return value;
 }
 
-std::string JsonFields::PathOf(const char* key) const {
-    return path_.empty() ? std::string(key) : path_ + "." + key;
-}
+std::string JsonFields::PathOf(const char* key) const { return path_.empty() ? std::string(key) : path_ + "." + key; }
 
 // Only JSON integers stand for ints: 5.0 or 1e3 is refused like 5.5, so a value is never
 // silently rounded into something the text did not say.
-int JsonFields::ToInt(const RecordJsonValue& value, const std::string& path) {
+int JsonFields::ToInt(const RecordJsonValue& value, const std::string& path)
+{
     if (value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
             Refuse(path, "an integer within 32-bit range", value);
@@ -116,7 +126,8 @@ int JsonFields::ToInt(const RecordJsonValue& value, const std::string& path) {
     Refuse(path, "an integer", value);
 }
 
-void JsonFields::Refuse(const std::string& path, const char* expected, const RecordJsonValue& found) {
+void JsonFields::Refuse(const std::string& path, const char* expected, const RecordJsonValue& found)
+{
     std::string shown = found.is_structured() ? std::string(found.type_name()) : found.dump();
     if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
     throw JsonFieldError(path + ": expected " + expected + ", found " + shown);

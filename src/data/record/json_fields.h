@@ -46,15 +46,15 @@ private:
     const RecordJsonValue& Array(const char* key, const RecordJsonValue& value) const;
     std::string PathOf(const char* key) const;
     static int ToInt(const RecordJsonValue& value, const std::string& path);
-    [[noreturn]] static void Refuse(const std::string& path, const char* expected,
-                                    const RecordJsonValue& found);
+    [[noreturn]] static void Refuse(const std::string& path, const char* expected, const RecordJsonValue& found);
 
     const RecordJsonValue& object_;
     std::string path_;
 };
 
 template <class T, class ReadOne>
-void JsonFields::ObjectList(const char* key, std::vector<T>& field, ReadOne readOne) const {
+void JsonFields::ObjectList(const char* key, std::vector<T>& field, ReadOne readOne) const
+{
     const RecordJsonValue* value = Find(key);
     if (value == nullptr) return;
     const RecordJsonValue& array = Array(key, *value);
@@ -66,7 +66,8 @@ void JsonFields::ObjectList(const char* key, std::vector<T>& field, ReadOne read
 }
 
 template <class T, class ReadOne>
-void JsonFields::OptionalObject(const char* key, std::optional<T>& field, ReadOne readOne) const {
+void JsonFields::OptionalObject(const char* key, std::optional<T>& field, ReadOne readOne) const
+{
     const RecordJsonValue* value = Find(key);
     if (value == nullptr) return;
     if (value->is_null()) {

@@ -12,4 +12,4 @@ inline constexpr const char* Entry = "Trivexa-Ledger";
 // Response: what the server added to the sent record's balance (the entries it lacked).
 inline constexpr const char* Added = "Trivexa-Money-Added";
 
-} // namespace LedgerHeaders
+}  // namespace LedgerHeaders

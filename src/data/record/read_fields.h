@@ -23,30 +23,35 @@ inline void Member(const JsonFields& fields, const char* key, float& field) { fi
 inline void Member(const JsonFields& fields, const char* key, bool& field) { fields.Bool(key, field); }
 inline void Member(const JsonFields& fields, const char* key, std::string& field) { fields.Text(key, field); }
 
-inline void Member(const JsonFields& fields, const char* key, std::optional<std::string>& field) {
+inline void Member(const JsonFields& fields, const char* key, std::optional<std::string>& field)
+{
     fields.OptionalText(key, field);
 }
 
 inline void Member(const JsonFields& fields, const char* key, std::vector<int>& field) { fields.IntList(key, field); }
 
-inline void Member(const JsonFields& fields, const char* key, std::optional<std::vector<int>>& field) {
+inline void Member(const JsonFields& fields, const char* key, std::optional<std::vector<int>>& field)
+{
     fields.OptionalIntList(key, field);
 }
 
 template <HasFieldTable Record>
-void Member(const JsonFields& fields, const char* key, std::vector<Record>& field) {
+void Member(const JsonFields& fields, const char* key, std::vector<Record>& field)
+{
     fields.ObjectList(key, field, ReadFields<Record>);
 }
 
 template <HasFieldTable Record>
-void Member(const JsonFields& fields, const char* key, std::optional<Record>& field) {
+void Member(const JsonFields& fields, const char* key, std::optional<Record>& field)
+{
     fields.OptionalObject(key, field, ReadFields<Record>);
 }
 
-} // namespace read_fields
+}  // namespace read_fields
 
 template <HasFieldTable Record>
-void ReadFields(const JsonFields& fields, Record& record) {
+void ReadFields(const JsonFields& fields, Record& record)
+{
     ForEachField<Record>(
         [&](const auto& field) { read_fields::Member(fields, field.key.data(), record.*field.member); });
 }
@@ -54,7 +59,8 @@ void ReadFields(const JsonFields& fields, Record& record) {
 // A whole document read into a fresh Record. On a refusal: false, `out` as it was, and in
 // `error` what was refused ("player record") and why.
 template <HasFieldTable Record>
-bool ReadDocument(std::string_view text, std::size_t maxBytes, const char* what, Record& out, std::string& error) {
+bool ReadDocument(std::string_view text, std::size_t maxBytes, const char* what, Record& out, std::string& error)
+{
     try {
         RecordJsonValue document = JsonFields::Parse(text, maxBytes);
         Record record;

@@ -39,9 +39,8 @@ private:
     struct Unknown {};
     // Where the value after the latest key goes; monostate where no value may come.
     using Slot = std::variant<std::monostate, Unknown, int*, float*, std::vector<int>*,
-                              std::optional<std::vector<int>>*, std::vector<SubLevelEntity>*,
-                              std::vector<TimerEntity>*, std::optional<ChestEntity>*,
-                              std::optional<AchivementEntity>*>;
+                              std::optional<std::vector<int>>*, std::vector<SubLevelEntity>*, std::vector<TimerEntity>*,
+                              std::optional<ChestEntity>*, std::optional<AchivementEntity>*>;
     // The object or list being filled.
     using Frame = std::variant<DBEntity*, SubLevelEntity*, TimerEntity*, ChestEntity*, AchivementEntity*,
                                std::vector<int>*, std::vector<SubLevelEntity>*, std::vector<TimerEntity>*>;
@@ -57,5 +56,5 @@ private:
     DBEntity record_;
     std::vector<Frame> frames_;
     Slot slot_;
-    int unknownDepth_ = 0; // arrays and objects open inside an unknown key's value
+    int unknownDepth_ = 0;  // arrays and objects open inside an unknown key's value
 };

@@ -45,4 +45,4 @@ private:
     Token lastToken_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -44,7 +44,10 @@ template <class T>
 using AsyncHandle = std::shared_ptr<AsyncOp<T>>;
 
 template <class T>
-AsyncHandle<T> MakeAsync() { return std::make_shared<AsyncOp<T>>(); }
+AsyncHandle<T> MakeAsync()
+{
+    return std::make_shared<AsyncOp<T>>();
+}
 
 template <class T>
 AsyncHandle<T> MakeCompleted(T value)
@@ -54,4 +57,4 @@ AsyncHandle<T> MakeCompleted(T value)
     return op;
 }
 
-} // namespace engine
+}  // namespace engine

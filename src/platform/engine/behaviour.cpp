@@ -24,4 +24,4 @@ void Behaviour::StopAllCoroutines() { Scene::Current().Routines().StopOwner(this
 
 int Behaviour::RunningCoroutines() const { return Scene::Current().Routines().CountOwnedBy(this); }
 
-} // namespace engine
+}  // namespace engine

@@ -19,4 +19,4 @@ public:
     int RunningCoroutines() const;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ public:
     virtual void Arrange(Node& node) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -31,10 +31,7 @@ public:
     virtual void OnTriggerEnter2D(Node& /*other*/) {}
 
     // Templates clone their components; parts that cannot be copied say so.
-    virtual std::unique_ptr<Component> Clone() const
-    {
-        throw std::logic_error("this component cannot be cloned");
-    }
+    virtual std::unique_ptr<Component> Clone() const { throw std::logic_error("this component cannot be cloned"); }
 
 private:
     friend class Node;
@@ -55,4 +52,4 @@ public:
     }
 };
 
-} // namespace engine
+}  // namespace engine

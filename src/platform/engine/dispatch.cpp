@@ -7,4 +7,4 @@ void LogException(std::string_view where, std::exception_ptr error)
     Dispatch(where, [&] { std::rethrow_exception(error); });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -26,4 +26,4 @@ bool Dispatch(std::string_view where, Fn&& step)
 
 void LogException(std::string_view where, std::exception_ptr error);
 
-} // namespace engine
+}  // namespace engine

@@ -16,4 +16,4 @@ void GameTime::Reset()
     frame_ = 0;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -20,4 +20,4 @@ private:
     static inline long frame_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -40,4 +40,4 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -81,7 +81,7 @@ bool AnyContains(const std::deque<std::string>& lines, std::string_view text)
                        [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-} // namespace
+}  // namespace
 
 void Log::Write(std::string_view line) { Record(LogLevel::Info, State().lines, line); }
 void Log::Warn(std::string_view line) { Record(LogLevel::Warn, State().lines, line); }
@@ -116,4 +116,4 @@ std::optional<LogLevel> Log::LevelNamed(std::string_view name)
     return std::nullopt;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -38,4 +38,4 @@ public:
     static std::optional<LogLevel> LevelNamed(std::string_view name);
 };
 
-} // namespace engine
+}  // namespace engine

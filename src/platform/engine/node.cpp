@@ -143,4 +143,4 @@ void Node::Destroy()
     if (Scene::HasCurrent()) Scene::Current().Bury(std::move(self));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -97,4 +97,4 @@ private:
     std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
-} // namespace engine
+}  // namespace engine

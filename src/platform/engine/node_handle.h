@@ -26,4 +26,4 @@ private:
     std::weak_ptr<const int> alive_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -15,7 +15,7 @@ void Enter(Node& node, Node& other)
     }
 }
 
-} // namespace
+}  // namespace
 
 void Physics2D::Step(Node& root)
 {
@@ -54,4 +54,4 @@ void Physics2D::Collect(Node& node)
     for (const auto& child : node.Children()) Collect(*child);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ private:
     std::set<std::pair<const TriggerArea*, const TriggerArea*>> touching_;
 };
 
-} // namespace engine
+}  // namespace engine

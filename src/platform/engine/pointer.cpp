@@ -30,4 +30,4 @@ void Pointer::Reset()
     held_ = wentDown_ = wentUp_ = false;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -27,4 +27,4 @@ private:
     static inline bool wentUp_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

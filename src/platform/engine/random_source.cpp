@@ -23,4 +23,4 @@ float RandomSource::Value()
 
 void RandomSource::Seed(std::uint64_t seed) { Engine().seed(seed); }
 
-} // namespace engine
+}  // namespace engine

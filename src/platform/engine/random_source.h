@@ -17,4 +17,4 @@ private:
     static std::mt19937_64& Engine();
 };
 
-} // namespace engine
+}  // namespace engine

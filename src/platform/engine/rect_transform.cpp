@@ -42,4 +42,4 @@ Rect RectTransform::Resolve(const Rect& parent) const
     return {pivotX - pivot.x * width, pivotY - pivot.y * height, width, height};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -24,4 +24,4 @@ struct RectTransform {
     Rect Resolve(const Rect& parent) const;
 };
 
-} // namespace engine
+}  // namespace engine

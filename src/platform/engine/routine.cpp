@@ -11,7 +11,7 @@ std::function<bool()> AfterTime(double seconds)
     return [wake, startFrame] { return GameTime::FrameCount() > startFrame && GameTime::Now() >= wake - 1e-9; };
 }
 
-} // namespace
+}  // namespace
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds wait)
 {
@@ -56,4 +56,4 @@ Routine::~Routine()
     if (handle_) handle_.destroy();
 }
 
-} // namespace engine
+}  // namespace engine

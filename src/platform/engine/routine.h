@@ -81,4 +81,4 @@ auto Routine::promise_type::await_transform(const AsyncHandle<T>& op)
     return Awaiter{op, this};
 }
 
-} // namespace engine
+}  // namespace engine

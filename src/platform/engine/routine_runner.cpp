@@ -52,8 +52,8 @@ void RoutineRunner::RunPhase(WaitPhase phase)
 
 int RoutineRunner::Count() const
 {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [](const auto& entry) { return !entry->finished; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->finished; }));
 }
 
 int RoutineRunner::CountOwnedBy(const void* owner) const
@@ -92,4 +92,4 @@ void RoutineRunner::RemoveFinished()
     std::erase_if(entries_, [](const auto& entry) { return entry->finished && !entry->running; });
 }
 
-} // namespace engine
+}  // namespace engine

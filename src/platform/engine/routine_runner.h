@@ -41,4 +41,4 @@ private:
     int depth_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

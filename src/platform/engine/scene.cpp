@@ -161,4 +161,4 @@ void Scene::LayoutTree(Node& node, const Rect& parentRect)
     for (auto& child : node.children_) LayoutTree(*child, node.worldRect_);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -75,4 +75,4 @@ private:
     bool loaded_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

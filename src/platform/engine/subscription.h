@@ -33,4 +33,4 @@ private:
     std::function<void()> end_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,4 +10,4 @@ public:
     virtual bool Touches(const TriggerArea& other) const = 0;
 };
 
-} // namespace engine
+}  // namespace engine

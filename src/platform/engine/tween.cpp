@@ -36,4 +36,4 @@ Tween& Tween::SetDelay(float seconds)
     return *this;
 }
 
-} // namespace engine
+}  // namespace engine

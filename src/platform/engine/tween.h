@@ -28,4 +28,4 @@ private:
     bool finished = false;
 };
 
-} // namespace engine
+}  // namespace engine

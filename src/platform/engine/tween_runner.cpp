@@ -11,9 +11,8 @@ Tween& TweenRunner::Move(Node& node, Vec2 to, float duration)
 {
     Vec2 from = node.rect.anchoredPosition;
     Node* target = &node;
-    return Value(node, duration, [target, from, to](float k) {
-        target->rect.anchoredPosition = from + (to - from) * k;
-    });
+    return Value(node, duration,
+                 [target, from, to](float k) { target->rect.anchoredPosition = from + (to - from) * k; });
 }
 
 Tween& TweenRunner::Value(Node& node, float duration, std::function<void(float)> apply)
@@ -49,4 +48,4 @@ void TweenRunner::Advance(float seconds)
     std::erase_if(tweens_, [](const auto& tween) { return tween->finished; });
 }
 
-} // namespace engine
+}  // namespace engine

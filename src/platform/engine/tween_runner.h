@@ -35,4 +35,4 @@ private:
     std::vector<std::unique_ptr<Tween>> tweens_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -22,4 +22,4 @@ public:
     std::string Region() const override { return region; }
 };
 
-} // namespace headless
+}  // namespace headless

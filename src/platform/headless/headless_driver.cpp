@@ -60,4 +60,4 @@ std::string HeadlessDriver::TextOf(std::string_view path) const
     throw std::runtime_error(std::string(path) + " shows no text");
 }
 
-} // namespace headless
+}  // namespace headless

@@ -35,4 +35,4 @@ private:
     services::PlatformServices& services_;
 };
 
-} // namespace headless
+}  // namespace headless

@@ -67,4 +67,4 @@ bool HeadlessFileSystem::RemoveFile(const std::string& path)
     return !std::filesystem::exists(path, error);
 }
 
-} // namespace headless
+}  // namespace headless

@@ -27,4 +27,4 @@ private:
     std::string root_;
 };
 
-} // namespace headless
+}  // namespace headless

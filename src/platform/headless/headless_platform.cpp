@@ -27,4 +27,4 @@ HeadlessPlatform::~HeadlessPlatform()
     }
 }
 
-} // namespace headless
+}  // namespace headless

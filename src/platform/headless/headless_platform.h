@@ -43,4 +43,4 @@ private:
     services::PlatformServices services_;
 };
 
-} // namespace headless
+}  // namespace headless

@@ -34,4 +34,4 @@ private:
     bool muted_ = false;
 };
 
-} // namespace headless
+}  // namespace headless

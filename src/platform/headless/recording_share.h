@@ -23,4 +23,4 @@ public:
     }
 };
 
-} // namespace headless
+}  // namespace headless

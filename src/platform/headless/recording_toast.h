@@ -14,4 +14,4 @@ public:
     void Show(const std::string& text) override { shown.push_back(text); }
 };
 
-} // namespace headless
+}  // namespace headless

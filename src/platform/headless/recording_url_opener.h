@@ -14,4 +14,4 @@ public:
     void Open(const std::string& url) override { opened.push_back(url); }
 };
 
-} // namespace headless
+}  // namespace headless

@@ -17,9 +17,15 @@ std::unique_ptr<services::Ad> ScriptedAdNetwork::Create(AdKind kind, const std::
         [this](const auto& slot) { shown.push_back(slot->kind); });
 }
 
-int ScriptedAdNetwork::LoadsOf(AdKind kind) const { return static_cast<int>(std::count(loads.begin(), loads.end(), kind)); }
+int ScriptedAdNetwork::LoadsOf(AdKind kind) const
+{
+    return static_cast<int>(std::count(loads.begin(), loads.end(), kind));
+}
 
-int ScriptedAdNetwork::ShowsOf(AdKind kind) const { return static_cast<int>(std::count(shown.begin(), shown.end(), kind)); }
+int ScriptedAdNetwork::ShowsOf(AdKind kind) const
+{
+    return static_cast<int>(std::count(shown.begin(), shown.end(), kind));
+}
 
 bool ScriptedAdNetwork::FinishLoading(AdKind kind)
 {
@@ -58,4 +64,4 @@ bool ScriptedAdNetwork::ReportShown(AdKind kind, std::function<void()> services:
     return true;
 }
 
-} // namespace headless
+}  // namespace headless

@@ -43,4 +43,4 @@ private:
     services::AdSlots slots_;
 };
 
-} // namespace headless
+}  // namespace headless

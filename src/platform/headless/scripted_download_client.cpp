@@ -6,7 +6,7 @@
 namespace headless {
 
 engine::AsyncHandle<services::DownloadResult> ScriptedDownloadClient::Download(const std::string& url,
-                                                                              const std::string& path)
+                                                                               const std::string& path)
 {
     auto handle = engine::MakeAsync<services::DownloadResult>();
     urls_.push_back(url);
@@ -35,4 +35,4 @@ void ScriptedDownloadClient::Poll()
     }
 }
 
-} // namespace headless
+}  // namespace headless

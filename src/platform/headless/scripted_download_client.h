@@ -36,4 +36,4 @@ private:
     bool hold_ = false;
 };
 
-} // namespace headless
+}  // namespace headless

@@ -92,4 +92,4 @@ engine::AsyncHandle<services::HttpResponse> ScriptedHttpClient::Send(HttpRequest
     return handle;
 }
 
-} // namespace headless
+}  // namespace headless

@@ -38,8 +38,8 @@ public:
     int PendingCount() const { return static_cast<int>(pending_.size()); }
 
     engine::AsyncHandle<services::HttpResponse> Get(const std::string& url) override;
-    using services::HttpClient::Put;
     using services::HttpClient::PostForm;
+    using services::HttpClient::Put;
     engine::AsyncHandle<services::HttpResponse> Put(const std::string& url, const std::string& body,
                                                     const std::string& contentType,
                                                     const services::HttpHeaders& headers) override;
@@ -69,4 +69,4 @@ private:
     bool hold_ = false;
 };
 
-} // namespace headless
+}  // namespace headless

@@ -4,10 +4,7 @@
 
 namespace headless {
 
-void ScriptedVideoAdNetwork::RemoveListener(services::VideoAdListener* listener)
-{
-    std::erase(listeners_, listener);
-}
+void ScriptedVideoAdNetwork::RemoveListener(services::VideoAdListener* listener) { std::erase(listeners_, listener); }
 
 void ScriptedVideoAdNetwork::Show(const std::string& placementId)
 {
@@ -43,4 +40,4 @@ void ScriptedVideoAdNetwork::Tell(Report report) const
     for (auto* listener : listeners) report(*listener);
 }
 
-} // namespace headless
+}  // namespace headless

@@ -17,7 +17,10 @@ public:
         bool testMode;
     };
 
-    void Initialize(const std::string& gameId, bool testMode) override { initializations.push_back({gameId, testMode}); }
+    void Initialize(const std::string& gameId, bool testMode) override
+    {
+        initializations.push_back({gameId, testMode});
+    }
     void AddListener(services::VideoAdListener* listener) override { listeners_.push_back(listener); }
     void RemoveListener(services::VideoAdListener* listener) override;
     bool IsReady(const std::string& placementId) const override { return ready_.contains(placementId); }
@@ -40,4 +43,4 @@ private:
     std::vector<services::VideoAdListener*> listeners_;
 };
 
-} // namespace headless
+}  // namespace headless

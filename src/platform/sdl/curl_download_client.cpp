@@ -82,7 +82,7 @@ private:
 
 DownloadResult Failure(std::string error) { return DownloadResult{false, std::move(error)}; }
 
-} // namespace
+}  // namespace
 
 CurlDownloadClient::CurlDownloadClient(CurlTransfers& transfers) : transfers_(transfers) {}
 
@@ -118,4 +118,4 @@ engine::AsyncHandle<DownloadResult> CurlDownloadClient::Download(const std::stri
 
 void CurlDownloadClient::Poll() { transfers_.Poll(); }
 
-} // namespace sdl
+}  // namespace sdl

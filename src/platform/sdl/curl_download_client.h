@@ -20,4 +20,4 @@ private:
     CurlTransfers& transfers_;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -87,14 +87,11 @@ std::optional<std::string> LocalPath(const std::string& url)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 CurlHttpClient::CurlHttpClient(CurlTransfers& transfers) : transfers_(transfers) {}
 
-engine::AsyncHandle<HttpResponse> CurlHttpClient::Get(const std::string& url)
-{
-    return Send(url, std::nullopt);
-}
+engine::AsyncHandle<HttpResponse> CurlHttpClient::Get(const std::string& url) { return Send(url, std::nullopt); }
 
 engine::AsyncHandle<HttpResponse> CurlHttpClient::Put(const std::string& url, const std::string& body,
                                                       const std::string& contentType,
@@ -160,4 +157,4 @@ engine::AsyncHandle<HttpResponse> CurlHttpClient::Send(const std::string& url, c
     return state->handle;
 }
 
-} // namespace sdl
+}  // namespace sdl

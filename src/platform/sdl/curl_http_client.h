@@ -14,8 +14,8 @@ public:
     explicit CurlHttpClient(CurlTransfers& transfers);
 
     engine::AsyncHandle<services::HttpResponse> Get(const std::string& url) override;
-    using services::HttpClient::Put;
     using services::HttpClient::PostForm;
+    using services::HttpClient::Put;
     engine::AsyncHandle<services::HttpResponse> Put(const std::string& url, const std::string& body,
                                                     const std::string& contentType,
                                                     const services::HttpHeaders& headers) override;
@@ -39,4 +39,4 @@ private:
     CurlTransfers& transfers_;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -8,4 +8,4 @@ struct CurlTimeouts {
     long totalMilliseconds = 30000;
 };
 
-} // namespace sdl
+}  // namespace sdl

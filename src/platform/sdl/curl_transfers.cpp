@@ -18,7 +18,7 @@ std::string ErrorText(CURLcode code, const std::vector<char>& buffer)
     return curl_easy_strerror(code);
 }
 
-} // namespace
+}  // namespace
 
 CurlTransfers::CurlTransfers(CurlTimeouts timeouts) : timeouts_(timeouts)
 {
@@ -62,10 +62,7 @@ void CurlTransfers::Start(CURL* easy, DoneHandler onDone)
     }
 }
 
-void CurlTransfers::Defer(std::function<void()> action)
-{
-    deferred_.push_back(std::move(action));
-}
+void CurlTransfers::Defer(std::function<void()> action) { deferred_.push_back(std::move(action)); }
 
 void CurlTransfers::Poll()
 {
@@ -99,4 +96,4 @@ void CurlTransfers::Finish(CURL* easy, CURLcode code)
     onDone(outcome);
 }
 
-} // namespace sdl
+}  // namespace sdl

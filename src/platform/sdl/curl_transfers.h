@@ -53,4 +53,4 @@ private:
     std::vector<std::function<void()>> deferred_;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -73,10 +73,9 @@ std::string NewIdentifier()
     return id;
 }
 
-} // namespace
+}  // namespace
 
-DesktopDevice::DesktopDevice(services::FileSystem& files, Options options)
-    : files_(files), options_(std::move(options))
+DesktopDevice::DesktopDevice(services::FileSystem& files, Options options) : files_(files), options_(std::move(options))
 {
 }
 
@@ -115,10 +114,7 @@ engine::Rect DesktopDevice::SafeArea() const
     return engine::Rect{static_cast<float>(inset.left), static_cast<float>(inset.bottom), width, height};
 }
 
-services::DisplaySize DesktopDevice::Display() const
-{
-    return displaySource_ ? displaySource_() : options_.display;
-}
+services::DisplaySize DesktopDevice::Display() const { return displaySource_ ? displaySource_() : options_.display; }
 
 std::string DesktopDevice::Region() const
 {
@@ -133,4 +129,4 @@ std::string DesktopDevice::Region() const
     return "US";
 }
 
-} // namespace sdl
+}  // namespace sdl

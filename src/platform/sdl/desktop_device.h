@@ -52,4 +52,4 @@ private:
     std::function<services::DisplaySize()> displaySource_;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -23,7 +23,7 @@ std::string DefaultCachePath()
     return (temp / ("trivexa-" + std::to_string(getuid()))).string();
 }
 
-} // namespace
+}  // namespace
 
 DesktopFileSystem::DesktopFileSystem(const std::string& dataDirectory)
     : dataPath_(dataDirectory.empty() ? DefaultDataPath() : dataDirectory), cachePath_(DefaultCachePath())
@@ -85,4 +85,4 @@ bool DesktopFileSystem::RemoveFile(const std::string& path)
     return !std::filesystem::exists(path, error);
 }
 
-} // namespace sdl
+}  // namespace sdl

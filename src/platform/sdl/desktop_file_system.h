@@ -31,4 +31,4 @@ private:
     std::string cachePath_;
 };
 
-} // namespace sdl
+}  // namespace sdl

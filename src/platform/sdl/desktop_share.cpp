@@ -19,4 +19,4 @@ void DesktopShare::ShareFile(const std::string& path, const std::string& subject
     engine::Log::Write("shared " + path + " | " + subject + " | " + text);
 }
 
-} // namespace sdl
+}  // namespace sdl

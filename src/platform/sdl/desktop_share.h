@@ -13,4 +13,4 @@ public:
     void ShareFile(const std::string& path, const std::string& subject, const std::string& text) override;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -15,7 +15,7 @@ bool Same(const SDL_Vertex& a, const SDL_Vertex& b)
            a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
 }
 
-} // namespace
+}  // namespace
 
 bool DrawList::Command::operator==(const Command& other) const
 {
@@ -100,9 +100,7 @@ void DrawList::Replay(SDL_Renderer* renderer) const
             SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
             SDL_RenderFillRectF(renderer, &command.target);
             break;
-        case Kind::Clip:
-            SDL_RenderSetClipRect(renderer, &command.source);
-            break;
+        case Kind::Clip: SDL_RenderSetClipRect(renderer, &command.source); break;
         case Kind::Geometry:
             if (command.texture) {
                 SDL_SetTextureColorMod(command.texture, 255, 255, 255);
@@ -117,4 +115,4 @@ void DrawList::Replay(SDL_Renderer* renderer) const
     }
 }
 
-} // namespace sdl
+}  // namespace sdl

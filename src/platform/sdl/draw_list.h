@@ -32,11 +32,11 @@ private:
     struct Command {
         Kind kind = Kind::Fill;
         SDL_Texture* texture = nullptr;
-        bool whole = true;           // copy: the whole texture, not `source`
-        SDL_Rect source{};           // copy: the cut; clip: the clip rect
-        SDL_FRect target{};          // copy and fill
-        SDL_Color color{};           // copy: the tint; fill: the colour
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;  // fill and geometry
+        bool whole = true;                                                     // copy: the whole texture, not `source`
+        SDL_Rect source{};                                                     // copy: the cut; clip: the clip rect
+        SDL_FRect target{};                                                    // copy and fill
+        SDL_Color color{};                                                     // copy: the tint; fill: the colour
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;                              // fill and geometry
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // geometry
 
         bool operator==(const Command& other) const;
@@ -48,4 +48,4 @@ private:
     bool newTexture_ = false;
 };
 
-} // namespace sdl
+}  // namespace sdl

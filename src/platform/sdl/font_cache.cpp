@@ -41,4 +41,4 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold)
     return font;
 }
 
-} // namespace sdl
+}  // namespace sdl

@@ -28,4 +28,4 @@ private:
     bool reported_ = false;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -17,4 +17,4 @@ double FrameClock::Tick()
 
 double FrameClock::Clamp(double seconds) { return std::clamp(seconds, 0.0, kLongestFrame); }
 
-} // namespace sdl
+}  // namespace sdl

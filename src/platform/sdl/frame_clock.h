@@ -19,4 +19,4 @@ private:
     std::uint64_t last_ = 0;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -34,4 +34,4 @@ engine::Vec2 Letterbox::ToReference(engine::Vec2 output) const
     return {(output.x - viewport_.x) / scale_, (output.y - viewport_.y) / scale_};
 }
 
-} // namespace sdl
+}  // namespace sdl

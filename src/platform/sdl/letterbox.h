@@ -25,4 +25,4 @@ private:
     engine::Rect viewport_{};
 };
 
-} // namespace sdl
+}  // namespace sdl

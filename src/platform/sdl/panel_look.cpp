@@ -10,7 +10,7 @@ std::string ColorKey(SDL_Color c)
     return std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) + ',' + std::to_string(c.a);
 }
 
-} // namespace
+}  // namespace
 
 int PanelLook::Margin() const
 {
@@ -20,10 +20,10 @@ int PanelLook::Margin() const
 
 std::string PanelLook::Key() const
 {
-    return std::to_string(width) + 'x' + std::to_string(height) + 'r' + std::to_string(std::lround(radius * 4)) +
-           'f' + ColorKey(face) + 'o' + std::to_string(std::lround(outlineWidth * 4)) + ColorKey(outline) + 's' +
+    return std::to_string(width) + 'x' + std::to_string(height) + 'r' + std::to_string(std::lround(radius * 4)) + 'f' +
+           ColorKey(face) + 'o' + std::to_string(std::lround(outlineWidth * 4)) + ColorKey(outline) + 's' +
            std::to_string(std::lround(shadowOffset * 4)) + '/' + std::to_string(std::lround(shadowBlur * 4)) +
            ColorKey(shadow);
 }
 
-} // namespace sdl
+}  // namespace sdl

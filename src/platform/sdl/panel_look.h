@@ -23,4 +23,4 @@ struct PanelLook {
     std::string Key() const;
 };
 
-} // namespace sdl
+}  // namespace sdl

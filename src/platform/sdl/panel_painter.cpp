@@ -67,7 +67,7 @@ SDL_Rect VisiblePart(const SDL_Surface* picture)
     return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
 }
 
-} // namespace
+}  // namespace
 
 SurfacePtr PanelPainter::Rasterize(const PanelLook& look)
 {
@@ -143,7 +143,7 @@ bool PanelPainter::CopyEdgesOnly(const Entry& entry, SDL_Point corner, const Pan
 {
     if (look.face.a != 255) return false;
     int margin = look.Margin();
-    int side = static_cast<int>(std::ceil(look.outlineWidth)) + 1;  // rim of a straight side
+    int side = static_cast<int>(std::ceil(look.outlineWidth)) + 1;         // rim of a straight side
     int round = std::max(static_cast<int>(std::ceil(look.radius)), side);  // rim of a corner
     if (look.width < 2 * round + 1 || look.height < 2 * round + 1) return false;
     int width = look.width + 2 * margin;
@@ -151,9 +151,10 @@ bool PanelPainter::CopyEdgesOnly(const Entry& entry, SDL_Point corner, const Pan
     // Cuts of the picture, left to right and top to bottom: outer rim, corner, inside.
     int x0 = margin + side, x1 = margin + round, x2 = width - margin - round, x3 = width - margin - side;
     int y0 = margin + side, y1 = margin + round, y2 = height - margin - round, y3 = height - margin - side;
-    const SDL_Rect rim[] = {
-        {0, 0, x1, y1}, {x2, 0, width - x2, y1}, {0, y2, x1, height - y2}, {x2, y2, width - x2, height - y2},
-        {x1, 0, x2 - x1, y0}, {x1, y3, x2 - x1, height - y3}, {0, y1, x0, y2 - y1}, {x3, y1, width - x3, y2 - y1}};
+    const SDL_Rect rim[] = {{0, 0, x1, y1},           {x2, 0, width - x2, y1},
+                            {0, y2, x1, height - y2}, {x2, y2, width - x2, height - y2},
+                            {x1, 0, x2 - x1, y0},     {x1, y3, x2 - x1, height - y3},
+                            {0, y1, x0, y2 - y1},     {x3, y1, width - x3, y2 - y1}};
     const SDL_Rect inside[] = {{x1, y0, x2 - x1, y3 - y0}, {x0, y1, x1 - x0, y2 - y1}, {x2, y1, x3 - x2, y2 - y1}};
     for (const SDL_Rect& part : rim) CopyPart(entry, corner, part);
     for (const SDL_Rect& part : inside) {
@@ -171,4 +172,4 @@ void PanelPainter::EndFrame()
     std::erase_if(looks_, [this, oldest](const auto& entry) { return frameCount_ - entry.second.lastDrawn > oldest; });
 }
 
-} // namespace sdl
+}  // namespace sdl

@@ -43,4 +43,4 @@ private:
     long frameCount_ = 0;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -17,7 +17,7 @@ SurfacePtr Stretch(SDL_Surface* from, int width, int height)
     return to;
 }
 
-} // namespace
+}  // namespace
 
 SurfacePtr PictureScaler::Scale(SDL_Surface* source, int width, int height)
 {
@@ -32,4 +32,4 @@ SurfacePtr PictureScaler::Scale(SDL_Surface* source, int width, int height)
     return Stretch(current, width, height);
 }
 
-} // namespace sdl
+}  // namespace sdl

@@ -14,4 +14,4 @@ public:
     static SurfacePtr Scale(SDL_Surface* source, int width, int height);
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -22,7 +22,7 @@ Sint64 SizeOf(SDL_RWops* stream) { return static_cast<Sint64>(BufferOf(stream).b
 Sint64 SeekIn(SDL_RWops* stream, Sint64 offset, int whence)
 {
     Buffer& buffer = BufferOf(stream);
-    Sint64 base = whence == RW_SEEK_SET ? 0
+    Sint64 base = whence == RW_SEEK_SET   ? 0
                   : whence == RW_SEEK_CUR ? static_cast<Sint64>(buffer.position)
                                           : static_cast<Sint64>(buffer.bytes.size());
     Sint64 target = base + offset;
@@ -57,7 +57,7 @@ int CloseStream(SDL_RWops* stream)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 std::string PngEncoder::Encode(SDL_Surface* surface)
 {
@@ -75,4 +75,4 @@ std::string PngEncoder::Encode(SDL_Surface* surface)
     return saved ? std::move(buffer.bytes) : std::string{};
 }
 
-} // namespace sdl
+}  // namespace sdl

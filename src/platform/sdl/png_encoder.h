@@ -13,4 +13,4 @@ public:
     static std::string Encode(SDL_Surface* surface);
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -37,7 +37,7 @@ Rect FitAspect(const Rect& box, float width, float height)
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-} // namespace
+}  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetsDir)
     : renderer_(renderer),
@@ -84,7 +84,7 @@ SDL_Color Tinted(Color color, float shade, float alpha, bool grey)
     return {Channel(r * shade), Channel(g * shade), Channel(b * shade), Channel(color.a * alpha)};
 }
 
-} // namespace
+}  // namespace
 
 void SceneRenderer::DrawNode(const engine::Node& node, Tint tint, const ui::InputField* field)
 {
@@ -202,8 +202,10 @@ void SceneRenderer::CopyFilled(SDL_Texture* texture, const Rect& place, const ui
         target.y += source.y;
     }
     if (source.w <= 0 || source.h <= 0) return;
-    frame_.Copy(texture, &source, SDL_FRect{static_cast<float>(target.x), static_cast<float>(target.y),
-                                            static_cast<float>(target.w), static_cast<float>(target.h)}, color);
+    frame_.Copy(texture, &source,
+                SDL_FRect{static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
+                          static_cast<float>(target.h)},
+                color);
 }
 
 void SceneRenderer::DrawRawImage(const ui::RawImage& raw, const Rect& box, Tint tint)
@@ -224,7 +226,8 @@ void SceneRenderer::DrawText(const ui::Text& label, const engine::Node& node, co
     float scale = fit_.Scale();
     // An input field's "Text" child shows what was typed, or the placeholder while empty.
     if (!field || node.Name() != "Text") {
-        if (!label.text.empty()) texts_.Draw(label, label.text, box, scale, Tinted(label.color, tint.shade, tint.alpha, tint.grey));
+        if (!label.text.empty())
+            texts_.Draw(label, label.text, box, scale, Tinted(label.color, tint.shade, tint.alpha, tint.grey));
         return;
     }
     SDL_Color color = Tinted(label.color, tint.shade, tint.alpha, tint.grey);
@@ -268,7 +271,8 @@ void SceneRenderer::ClipToFill(const ui::Image& image, const Rect& box)
     SDL_Rect wanted{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
                     static_cast<int>(std::lround(right - left)), static_cast<int>(std::lround(bottom - top))};
     SDL_Rect clip{};
-    if (wanted.w <= 0 || wanted.h <= 0 || !SDL_IntersectRect(&wanted, &viewport_, &clip)) clip = {viewport_.x, viewport_.y, 0, 0};
+    if (wanted.w <= 0 || wanted.h <= 0 || !SDL_IntersectRect(&wanted, &viewport_, &clip))
+        clip = {viewport_.x, viewport_.y, 0, 0};
     // A zero-sized clip rect would mean "no clipping" to SDL; a one-pixel one off the viewport cuts all.
     if (clip.w == 0 || clip.h == 0) clip = {-2, -2, 1, 1};
     frame_.Clip(clip);
@@ -308,4 +312,4 @@ void SceneRenderer::DrawToast(const SdlToast& toast, const Letterbox& fit)
     texts_.Draw(label, text, inner, scale, Tinted(Color{}, 1, opacity, false));
 }
 
-} // namespace sdl
+}  // namespace sdl

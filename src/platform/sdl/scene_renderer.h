@@ -17,14 +17,14 @@
 namespace engine {
 class Node;
 class Scene;
-}
+}  // namespace engine
 
 namespace ui {
 class Image;
 class InputField;
 class RawImage;
 class Text;
-}
+}  // namespace ui
 
 namespace sdl {
 
@@ -89,4 +89,4 @@ private:
     SDL_Rect viewport_{};
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -100,4 +100,4 @@ bool SdlAudio::IsMusicPlaying() const { return open_ && Mix_PlayingMusic() != 0;
 int SdlAudio::EffectVolume() const { return open_ ? Mix_Volume(kEffectChannel, -1) : 0; }
 int SdlAudio::MusicVolume() const { return open_ ? Mix_VolumeMusic(-1) : 0; }
 
-} // namespace sdl
+}  // namespace sdl

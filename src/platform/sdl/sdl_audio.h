@@ -57,4 +57,4 @@ private:
     std::unique_ptr<Mix_Music, MusicDeleter> music_;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -13,7 +13,7 @@ namespace {
 constexpr engine::Color kBars = engine::Color::Hex(0x1E1740);
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-} // namespace
+}  // namespace
 
 SdlBackend::SdlBackend(const BackendOptions& options)
     : window_(options.window),
@@ -107,4 +107,4 @@ bool SdlBackend::SaveScreenshot(const std::string& path, std::string& error)
     return true;
 }
 
-} // namespace sdl
+}  // namespace sdl

@@ -75,4 +75,4 @@ public:
     SdlScreenCapture capture{window_};
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -17,4 +17,4 @@ struct TextureDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-} // namespace sdl
+}  // namespace sdl

@@ -22,10 +22,9 @@ void Raise(const char* where, const engine::Action<Args...>& action, Args... arg
     engine::Dispatch(where, [&] { action.Raise(args...); });
 }
 
-} // namespace
+}  // namespace
 
-void SdlInput::Handle(const SDL_Event& event, engine::Scene& scene, const Letterbox& fit,
-                      engine::Vec2 pixelsPerPoint)
+void SdlInput::Handle(const SDL_Event& event, engine::Scene& scene, const Letterbox& fit, engine::Vec2 pixelsPerPoint)
 {
     auto fromMouse = [&](int x, int y) {
         return fit.ToReference({static_cast<float>(x) * pixelsPerPoint.x, static_cast<float>(y) * pixelsPerPoint.y});
@@ -149,4 +148,4 @@ void SdlInput::Unfocus()
     if (field && field->focused) field->EndEdit();
 }
 
-} // namespace sdl
+}  // namespace sdl

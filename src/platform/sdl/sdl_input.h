@@ -16,7 +16,7 @@ class Scene;
 namespace ui {
 class Button;
 class InputField;
-}
+}  // namespace ui
 
 namespace sdl {
 
@@ -69,4 +69,4 @@ private:
     services::KeyModifiers modifiers_;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -12,7 +12,7 @@ namespace {
 constexpr int kLargestSide = 16384;
 constexpr int kBytesPerPixel = 3;
 
-} // namespace
+}  // namespace
 
 std::string SdlScreenCapture::CapturePng(int x, int y, int width, int height)
 {
@@ -28,12 +28,12 @@ std::string SdlScreenCapture::CapturePng(int x, int y, int width, int height)
     for (int row = 0; row < height && firstColumn < lastColumn; ++row) {
         int frameRow = frame->h - y - height + row;
         if (frameRow < 0 || frameRow >= frame->h) continue;
-        auto* from = static_cast<const std::uint8_t*>(frame->pixels) + frameRow * frame->pitch +
-                     firstColumn * kBytesPerPixel;
+        auto* from =
+            static_cast<const std::uint8_t*>(frame->pixels) + frameRow * frame->pitch + firstColumn * kBytesPerPixel;
         auto* to = static_cast<std::uint8_t*>(part->pixels) + row * part->pitch + (firstColumn - x) * kBytesPerPixel;
         std::memcpy(to, from, static_cast<std::size_t>(lastColumn - firstColumn) * kBytesPerPixel);
     }
     return PngEncoder::Encode(part.get());
 }
 
-} // namespace sdl
+}  // namespace sdl

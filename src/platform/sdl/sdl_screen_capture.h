@@ -19,4 +19,4 @@ private:
     SdlWindow& window_;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -28,4 +28,4 @@ float SdlToast::Opacity() const
     return static_cast<float>(std::clamp((kShownSeconds - Age()) / kFadeSeconds, 0.0, 1.0));
 }
 
-} // namespace sdl
+}  // namespace sdl

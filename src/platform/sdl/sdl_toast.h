@@ -26,4 +26,4 @@ private:
     double shownAt_ = 0;
 };
 
-} // namespace sdl
+}  // namespace sdl

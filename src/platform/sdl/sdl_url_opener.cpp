@@ -15,4 +15,4 @@ void SdlUrlOpener::Open(const std::string& url)
     }
 }
 
-} // namespace sdl
+}  // namespace sdl

@@ -21,4 +21,4 @@ private:
     std::vector<std::string> opened_;
 };
 
-} // namespace sdl
+}  // namespace sdl

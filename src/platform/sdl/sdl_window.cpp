@@ -21,7 +21,7 @@ void InitVideo(bool offscreen)
     if (result != 0 && !offscreen) throw Failure("cannot start the video system");
 }
 
-} // namespace
+}  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options)
 {
@@ -137,4 +137,4 @@ engine::Vec2 SdlWindow::WindowToOutput(engine::Vec2 point) const
             point.y * static_cast<float>(height_) / static_cast<float>(pointsHigh)};
 }
 
-} // namespace sdl
+}  // namespace sdl

@@ -47,11 +47,11 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SurfacePtr surface_;    // offscreen: the frame itself
-    TexturePtr frame_;      // window: the frame buffer
+    SurfacePtr surface_;  // offscreen: the frame itself
+    TexturePtr frame_;    // window: the frame buffer
     int width_ = 0;
     int height_ = 0;
     bool hasFrame_ = false;
 };
 
-} // namespace sdl
+}  // namespace sdl

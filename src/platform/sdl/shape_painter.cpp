@@ -31,7 +31,7 @@ Vec2 RayHit(Vec2 center, float turn, Vec2 a, Vec2 b)
     return a + along * std::clamp(share, 0.0f, 1.0f);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Vec2> ShapePainter::Perimeter(const Rect& rect, float radius)
 {
@@ -78,4 +78,4 @@ void ShapePainter::Radial(const Rect& rect, float radius, float amount, SDL_Colo
     frame_.Geometry(texture, SDL_BLENDMODE_BLEND, vertices_, indices_);
 }
 
-} // namespace sdl
+}  // namespace sdl

@@ -27,4 +27,4 @@ private:
     std::vector<int> indices_;
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -46,7 +46,7 @@ void WrapParagraph(TTF_Font* font, const std::string& paragraph, float boxWidth,
     lines.push_back(line);
 }
 
-} // namespace
+}  // namespace
 
 LaidOutText TextLayout::Break(FontCache& fonts, const std::string& content, int pixelSize, bool bold, bool wrap,
                               float boxWidth)
@@ -83,4 +83,4 @@ LaidOutText TextLayout::Fit(FontCache& fonts, const ui::Text& label, const std::
     }
 }
 
-} // namespace sdl
+}  // namespace sdl

@@ -32,4 +32,4 @@ private:
                              float boxWidth);
 };
 
-} // namespace sdl
+}  // namespace sdl

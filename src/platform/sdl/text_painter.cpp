@@ -27,12 +27,12 @@ float Offset(ui::Align align, float room)
 std::string KeyOf(const ui::Text& label, const std::string& content, const engine::Rect& box, float scale)
 {
     return content + '\x1f' + std::to_string(label.fontSize) + '/' + std::to_string(label.minFontSize) + '/' +
-           std::to_string(label.bold) + std::to_string(label.wrap) + std::to_string(static_cast<int>(label.horizontal)) +
-           '/' + std::to_string(std::lround(box.width)) + 'x' + std::to_string(std::lround(box.height)) + '@' +
-           std::to_string(scale);
+           std::to_string(label.bold) + std::to_string(label.wrap) +
+           std::to_string(static_cast<int>(label.horizontal)) + '/' + std::to_string(std::lround(box.width)) + 'x' +
+           std::to_string(std::lround(box.height)) + '@' + std::to_string(scale);
 }
 
-} // namespace
+}  // namespace
 
 TextEnd TextPainter::Draw(const ui::Text& label, const std::string& content, const engine::Rect& box, float scale,
                           SDL_Color color)
@@ -41,7 +41,8 @@ TextEnd TextPainter::Draw(const ui::Text& label, const std::string& content, con
     float x = box.x + Offset(label.horizontal, box.width - static_cast<float>(block.width));
     float y = box.y + Offset(label.vertical, box.height - static_cast<float>(block.height));
     if (block.texture && color.a > 0) {
-        SDL_FRect place{std::round(x), std::round(y), static_cast<float>(block.width), static_cast<float>(block.height)};
+        SDL_FRect place{std::round(x), std::round(y), static_cast<float>(block.width),
+                        static_cast<float>(block.height)};
         frame_.Copy(block.texture.get(), nullptr, place, color);
     }
     return {{x + block.end.x, y + block.end.y}, static_cast<float>(block.lineHeight)};
@@ -104,4 +105,4 @@ TextPainter::Block TextPainter::Render(const ui::Text& label, const std::string&
     return block;
 }
 
-} // namespace sdl
+}  // namespace sdl

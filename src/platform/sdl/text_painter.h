@@ -55,4 +55,4 @@ private:
     long frameCount_ = 0;
 };
 
-} // namespace sdl
+}  // namespace sdl

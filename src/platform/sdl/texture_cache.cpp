@@ -48,7 +48,7 @@ bool IsOpaque(SDL_Surface* surface)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, DrawList& frame)
     : renderer_(renderer), assetsDir_(std::move(assetsDir)), frame_(frame)
@@ -135,7 +135,8 @@ SDL_Texture* TextureCache::ScaledCopy(Picture& picture, int width, int height)
         TexturePtr texture(scaled ? SDL_CreateTextureFromSurface(renderer_, scaled.get()) : nullptr);
         frame_.NoteNewTexture();
         // Opaque pictures (backgrounds) are copied without blending: far faster in software.
-        if (texture) SDL_SetTextureBlendMode(texture.get(), IsOpaque(scaled.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (texture)
+            SDL_SetTextureBlendMode(texture.get(), IsOpaque(scaled.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         found = picture.scaled.emplace(key, std::make_pair(std::move(texture), frameCount_)).first;
     }
     found->second.second = frameCount_;
@@ -147,9 +148,10 @@ void TextureCache::EndFrame()
     ++frameCount_;
     for (auto& [path, picture] : sprites_) {
         long oldest = picture.scaled.size() > kMostSizes ? 1 : kKeepFrames;
-        std::erase_if(picture.scaled, [this, oldest](const auto& entry) { return frameCount_ - entry.second.second > oldest; });
+        std::erase_if(picture.scaled,
+                      [this, oldest](const auto& entry) { return frameCount_ - entry.second.second > oldest; });
         if (frameCount_ - picture.lastScaled > kKeepSourceFrames) picture.source.reset();
     }
 }
 
-} // namespace sdl
+}  // namespace sdl

@@ -47,7 +47,7 @@ public:
         bool loaded = false;
         int width = 0;  // the picture's own size
         int height = 0;
-        long lastScaled = 0;  // frame in which the last copy was made
+        long lastScaled = 0;                                                // frame in which the last copy was made
         std::map<std::pair<int, int>, std::pair<TexturePtr, long>> scaled;  // size -> copy, last frame drawn
     };
 
@@ -65,4 +65,4 @@ private:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 
-} // namespace sdl
+}  // namespace sdl

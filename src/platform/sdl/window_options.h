@@ -14,4 +14,4 @@ struct WindowOptions {
     std::string title = "Trivexa";
 };
 
-} // namespace sdl
+}  // namespace sdl

@@ -16,8 +16,8 @@ struct AdCallbacks {
     std::function<void(const std::string& error)> failedToLoad;
     std::function<void()> impression;  // once, when a shown advertisement is on screen
     std::function<void()> clicked;
-    std::function<void()> closed;               // full-screen kinds: the player dismissed it
-    std::function<void()> activityDestroyed;    // full-screen kinds: its screen went away
+    std::function<void()> closed;             // full-screen kinds: the player dismissed it
+    std::function<void()> activityDestroyed;  // full-screen kinds: its screen went away
 };
 
 // One advertisement of the network. Dropping it disposes of it: its callbacks stop.
@@ -42,4 +42,4 @@ public:
     virtual bool IsPresent() const { return true; }
 };
 
-} // namespace services
+}  // namespace services

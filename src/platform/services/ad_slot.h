@@ -24,4 +24,4 @@ struct AdSlot {
     static void ReportFailure(const std::shared_ptr<AdSlot>& slot, const std::string& error);
 };
 
-} // namespace services
+}  // namespace services

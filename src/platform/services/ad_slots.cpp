@@ -32,7 +32,7 @@ private:
     AdSlots::Hook onShow_;
 };
 
-} // namespace
+}  // namespace
 
 void AdSlot::Report(const std::shared_ptr<AdSlot>& slot, std::function<void()> AdCallbacks::*handler)
 {
@@ -70,9 +70,8 @@ std::shared_ptr<AdSlot> AdSlots::Newest(AdKind kind, AdState state) const
 
 int AdSlots::Count(AdKind kind) const
 {
-    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [&](const auto& slot) {
-        return !slot->disposed && slot->kind == kind;
-    }));
+    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(),
+                                          [&](const auto& slot) { return !slot->disposed && slot->kind == kind; }));
 }
 
 void AdSlots::Clear()
@@ -81,4 +80,4 @@ void AdSlots::Clear()
     slots_.clear();
 }
 
-} // namespace services
+}  // namespace services

@@ -27,4 +27,4 @@ private:
     std::vector<std::shared_ptr<AdSlot>> slots_;
 };
 
-} // namespace services
+}  // namespace services

@@ -37,7 +37,7 @@ void FlushFolder(const std::string& path)
     ::close(fd);
 }
 
-} // namespace
+}  // namespace
 
 bool AtomicFile::Replace(const std::string& path, const std::string& bytes, std::string& error)
 {
@@ -65,4 +65,4 @@ bool AtomicFile::Replace(const std::string& path, const std::string& bytes, std:
     return true;
 }
 
-} // namespace services
+}  // namespace services

@@ -12,4 +12,4 @@ public:
     static bool Replace(const std::string& path, const std::string& bytes, std::string& error);
 };
 
-} // namespace services
+}  // namespace services

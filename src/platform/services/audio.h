@@ -20,4 +20,4 @@ public:
     virtual std::string CurrentEffect() const = 0;
 };
 
-} // namespace services
+}  // namespace services

@@ -29,4 +29,4 @@ public:
     virtual std::string Region() const = 0;
 };
 
-} // namespace services
+}  // namespace services

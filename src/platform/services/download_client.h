@@ -21,4 +21,4 @@ public:
     virtual void Poll() = 0;
 };
 
-} // namespace services
+}  // namespace services

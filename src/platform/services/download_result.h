@@ -10,4 +10,4 @@ struct DownloadResult {
     std::string error;
 };
 
-} // namespace services
+}  // namespace services

@@ -30,4 +30,4 @@ public:
     virtual bool RemoveFile(const std::string& path) = 0;
 };
 
-} // namespace services
+}  // namespace services

@@ -10,7 +10,7 @@ bool IsKeptAsIs(unsigned char c)
            c == '.' || c == '_';
 }
 
-} // namespace
+}  // namespace
 
 std::string FormEncoder::EncodeComponent(std::string_view text)
 {
@@ -43,4 +43,4 @@ std::string FormEncoder::Encode(const FormFields& fields)
     return body;
 }
 
-} // namespace services
+}  // namespace services

@@ -15,4 +15,4 @@ public:
     static std::string EncodeComponent(std::string_view text);
 };
 
-} // namespace services
+}  // namespace services

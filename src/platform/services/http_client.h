@@ -42,4 +42,4 @@ public:
     virtual void Poll() = 0;
 };
 
-} // namespace services
+}  // namespace services

@@ -12,4 +12,4 @@ std::optional<std::string> HttpResponse::Header(const std::string& name) const
     return std::nullopt;
 }
 
-} // namespace services
+}  // namespace services

@@ -30,4 +30,4 @@ struct HttpResponse {
     std::optional<std::string> Header(const std::string& name) const;
 };
 
-} // namespace services
+}  // namespace services

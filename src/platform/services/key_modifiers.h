@@ -7,4 +7,4 @@ struct KeyModifiers {
     bool ctrl = false;
 };
 
-} // namespace services
+}  // namespace services

@@ -38,4 +38,4 @@ struct PlatformServices {
     }
 };
 
-} // namespace services
+}  // namespace services

@@ -15,4 +15,4 @@ public:
     virtual std::string CapturePng(int x, int y, int width, int height) = 0;
 };
 
-} // namespace services
+}  // namespace services

@@ -22,4 +22,4 @@ private:
     static inline PlatformServices* current_ = nullptr;
 };
 
-} // namespace services
+}  // namespace services

@@ -11,4 +11,4 @@ public:
     virtual void ShareFile(const std::string& path, const std::string& subject, const std::string& text) = 0;
 };
 
-} // namespace services
+}  // namespace services

@@ -11,4 +11,4 @@ public:
     virtual void Show(const std::string& text) = 0;
 };
 
-} // namespace services
+}  // namespace services

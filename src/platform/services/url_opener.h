@@ -11,4 +11,4 @@ public:
     virtual void Open(const std::string& url) = 0;
 };
 
-} // namespace services
+}  // namespace services

@@ -12,4 +12,4 @@ const char* ShowResultName(ShowResult result)
     return "Failed";
 }
 
-} // namespace services
+}  // namespace services

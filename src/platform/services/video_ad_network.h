@@ -33,4 +33,4 @@ public:
     virtual bool IsPresent() const { return true; }
 };
 
-} // namespace services
+}  // namespace services

@@ -7,7 +7,8 @@ namespace ui {
 engine::Rect BoxCollider2D::Box() const
 {
     engine::Vec2 c = Center();
-    engine::Vec2 s = size.x > 0 && size.y > 0 ? size : engine::Vec2{node().WorldRect().width, node().WorldRect().height};
+    engine::Vec2 s =
+        size.x > 0 && size.y > 0 ? size : engine::Vec2{node().WorldRect().width, node().WorldRect().height};
     return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
 }
 
@@ -19,4 +20,4 @@ bool BoxCollider2D::OverlapsBox(const engine::Rect& o) const
 
 bool BoxCollider2D::OverlapsCircle(const Circle& circle) const { return CircleTouchesBox(circle, Box()); }
 
-} // namespace ui
+}  // namespace ui

@@ -10,4 +10,4 @@ void Button::Click()
     for (auto& handler : handlers) engine::Dispatch("click", handler);
 }
 
-} // namespace ui
+}  // namespace ui

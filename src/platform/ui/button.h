@@ -26,4 +26,4 @@ private:
     std::vector<std::function<void()>> onClick_;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -11,4 +11,4 @@ bool CircleCollider2D::OverlapsCircle(const Circle& circle) const
     return d.x * d.x + d.y * d.y < reach * reach;
 }
 
-} // namespace ui
+}  // namespace ui

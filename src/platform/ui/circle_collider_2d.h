@@ -14,4 +14,4 @@ public:
     bool OverlapsCircle(const Circle& circle) const override;
 };
 
-} // namespace ui
+}  // namespace ui

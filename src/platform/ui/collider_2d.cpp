@@ -23,4 +23,4 @@ bool Collider2D::Touches(const engine::TriggerArea& other) const
     return collider && Overlaps(*collider);
 }
 
-} // namespace ui
+}  // namespace ui

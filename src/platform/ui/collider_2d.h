@@ -26,4 +26,4 @@ public:
     virtual bool OverlapsCircle(const Circle& circle) const = 0;
 };
 
-} // namespace ui
+}  // namespace ui

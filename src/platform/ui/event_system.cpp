@@ -39,12 +39,9 @@ T* NearestAbove(engine::Node* node)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-engine::Node* EventSystem::TopmostAt(engine::Scene& scene, engine::Vec2 point)
-{
-    return Topmost(scene.Root(), point);
-}
+engine::Node* EventSystem::TopmostAt(engine::Scene& scene, engine::Vec2 point) { return Topmost(scene.Root(), point); }
 
 Button* EventSystem::ButtonAt(engine::Scene& scene, engine::Vec2 point)
 {
@@ -68,4 +65,4 @@ std::string EventSystem::TapButton(engine::Scene& scene, engine::Node& node)
     return {};
 }
 
-} // namespace ui
+}  // namespace ui

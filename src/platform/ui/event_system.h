@@ -7,7 +7,7 @@
 namespace engine {
 class Node;
 class Scene;
-}
+}  // namespace engine
 
 namespace ui {
 
@@ -27,4 +27,4 @@ public:
     static std::string TapButton(engine::Scene& scene, engine::Node& node);
 };
 
-} // namespace ui
+}  // namespace ui

@@ -15,4 +15,4 @@ public:
     bool raycastTarget = true;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -32,4 +32,4 @@ float GridLayoutGroup::CellHeight(const engine::Rect& area, int rows) const
     return std::clamp(room / rows, 0.0f, cellSize.y);
 }
 
-} // namespace ui
+}  // namespace ui

@@ -20,4 +20,4 @@ private:
     float CellHeight(const engine::Rect& area, int rows) const;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -22,4 +22,4 @@ void HorizontalLayoutGroup::Arrange(engine::Node& node)
     }
 }
 
-} // namespace ui
+}  // namespace ui

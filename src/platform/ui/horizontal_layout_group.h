@@ -11,4 +11,4 @@ public:
     void Arrange(engine::Node& node) override;
 };
 
-} // namespace ui
+}  // namespace ui

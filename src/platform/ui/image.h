@@ -23,4 +23,4 @@ public:
     float outlineWidth = 0;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -55,4 +55,4 @@ void InputField::Changed()
     if (onValueChanged) engine::Dispatch("value changed", [&] { onValueChanged(text); });
 }
 
-} // namespace ui
+}  // namespace ui

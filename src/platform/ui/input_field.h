@@ -33,4 +33,4 @@ private:
     void Changed();
 };
 
-} // namespace ui
+}  // namespace ui

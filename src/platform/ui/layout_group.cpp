@@ -14,4 +14,4 @@ std::vector<engine::Node*> ShownChildren(engine::Node& node)
     return shown;
 }
 
-} // namespace ui
+}  // namespace ui

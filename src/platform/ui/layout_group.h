@@ -26,4 +26,4 @@ public:
 
 std::vector<engine::Node*> ShownChildren(engine::Node& node);
 
-} // namespace ui
+}  // namespace ui

@@ -10,4 +10,4 @@ void RawImage::SetNativeSize()
     node().rect.sizeDelta = {static_cast<float>(texture->width), static_cast<float>(texture->height)};
 }
 
-} // namespace ui
+}  // namespace ui

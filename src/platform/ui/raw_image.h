@@ -17,4 +17,4 @@ public:
     void SetNativeSize();
 };
 
-} // namespace ui
+}  // namespace ui

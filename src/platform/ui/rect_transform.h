@@ -7,4 +7,4 @@ namespace ui {
 // Every node carries its placement, so the engine owns it; the toolkit names it as its own.
 using engine::RectTransform;
 
-} // namespace ui
+}  // namespace ui

@@ -23,4 +23,4 @@ public:
     float minFontSize = 0;
 };
 
-} // namespace ui
+}  // namespace ui

@@ -13,7 +13,7 @@ std::uint32_t ReadBigEndian(const std::uint8_t* p)
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Texture> Texture::FromPng(std::vector<std::uint8_t> bytes, std::string& error)
 {
@@ -36,4 +36,4 @@ std::shared_ptr<Texture> Texture::FromPng(std::vector<std::uint8_t> bytes, std::
     return texture;
 }
 
-} // namespace ui
+}  // namespace ui

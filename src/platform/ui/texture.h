@@ -19,4 +19,4 @@ struct Texture {
     static std::shared_ptr<Texture> FromPng(std::vector<std::uint8_t> bytes, std::string& error);
 };
 
-} // namespace ui
+}  // namespace ui

@@ -25,4 +25,4 @@ void VerticalLayoutGroup::Arrange(engine::Node& node)
     }
 }
 
-} // namespace ui
+}  // namespace ui

@@ -13,4 +13,4 @@ public:
     void Arrange(engine::Node& node) override;
 };
 
-} // namespace ui
+}  // namespace ui

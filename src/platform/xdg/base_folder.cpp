@@ -13,4 +13,4 @@ std::string BaseFolder::Find(const char* variable, const char* underHome)
     return {};
 }
 
-} // namespace xdg
+}  // namespace xdg

@@ -12,4 +12,4 @@ public:
     static std::string Find(const char* variable, const char* underHome);
 };
 
-} // namespace xdg
+}  // namespace xdg
