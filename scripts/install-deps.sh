@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql xvfb xauth librsvg2-bin sox fonts-dejavu-core curl time python3
   desktop-file-utils dpkg-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   chromium
 )
 # Node.js and npm for the console's browser test: Debian's, unless the machine has them already
