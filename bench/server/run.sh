@@ -7,7 +7,7 @@
 # PostgreSQL-backed instances behind nginx against one, mixed GET/PUT. It starts and stops
 # nginx, Redis, PostgreSQL and the servers itself. Loopback only; every run is bounded in time
 # or count (about three minutes in all with the defaults).
-#   DURATION=10s CONNECTIONS=64 THREADS=8 CLIENT_THREADS=4 BUILD_DIR=build bench/server/run.sh
+#   DURATION=10s CONNECTIONS=64 THREADS=8 CLIENT_THREADS=4 SCALE_CORES=2 BUILD_DIR=build bench/server/run.sh
 # SERVER=path/to/trivexa-server measures that binary instead of building one (before and after).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,6 +19,8 @@ THREADS=${THREADS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
 CLIENT_THREADS=${CLIENT_THREADS:-4}   # wrk and redis-benchmark threads
 BUILD_DIR=${BUILD_DIR:-build}
 KEYS=${KEYS:-10000}
+# Cores of each scale-out instance, and of the database, nginx and wrk beside them.
+SCALE_CORES=${SCALE_CORES:-2}
 REDIS_REQUESTS=${REDIS_REQUESTS:-400000}
 MANY_CONNECTIONS=${MANY_CONNECTIONS:-10000}
 PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
@@ -279,25 +281,59 @@ start_server "$pg_port_a" pg_a --data-dir "$work/data-a" --store postgres --post
 # PUTs first, as on SQLite, so the GETs read stored documents rather than answer "null".
 wrk_cpu pg_put -s "$work/put.lua" "http://127.0.0.1:$pg_port_a"
 wrk_cpu pg_get -s "$work/get.lua" "http://127.0.0.1:$pg_port_a"
-one_mixed=$(rps_of "$(wrk_run -s "$work/mixed.lua" "http://127.0.0.1:$pg_port_a")")
-pg_port_b=$(free_port)
-start_server "$pg_port_b" pg_b --data-dir "$work/data-b" --store postgres --postgres "$pg_url"
-balancer_port=$(free_port)
-mkdir -p "$work/balancer"
-cat >"$work/balancer/nginx.conf" <<CONF
-worker_processes $THREADS;
-error_log $work/balancer/error.log;
-pid $work/balancer/nginx.pid;
+# Scale-out: each instance stands for a machine of its own, so each gets SCALE_CORES cores of
+# its own (taskset), and so do the database, nginx and wrk; one instance behind nginx is then
+# measured against two behind the same nginx. Unpinned on a machine with too few cores, where the
+# row only says how the instances share them.
+scale_threads=$SCALE_CORES
+pin_a=() pin_b=() pin_db=() pin_nginx=() pin_wrk=()
+if [ "$(nproc)" -ge $((SCALE_CORES * 6)) ]; then
+  cores() { echo "$1-$(($1 + $2 - 1))"; }
+  pin_a=(taskset -c "$(cores 0 "$SCALE_CORES")")
+  pin_b=(taskset -c "$(cores "$SCALE_CORES" "$SCALE_CORES")")
+  pin_nginx=(taskset -c "$(cores $((SCALE_CORES * 2)) "$SCALE_CORES")")
+  pin_wrk=(taskset -c "$(cores $((SCALE_CORES * 3)) "$SCALE_CORES")")
+  db_cores=$(cores $((SCALE_CORES * 4)) $(($(nproc) - SCALE_CORES * 4)))
+  # Backends started from now on inherit the postmaster's cores.
+  taskset -pc "$db_cores" "$(head -1 "$work/pg/data/postmaster.pid")" >/dev/null
+else
+  scale_threads=$THREADS
+  echo "scale-out unpinned: $(nproc) cores are fewer than $((SCALE_CORES * 6))"
+fi
+start_scaled() {
+  local port=$1 name=$2
+  shift 2
+  (ulimit -n "$fd_limit"; exec "$@" "$SERVER" --listen "127.0.0.1:$port" --content-dir "$work/content" \
+    --redeem-settings "$work/redeem_settings.json" --threads "$scale_threads" --no-access-log \
+    --data-dir "$work/data-$name" --store postgres --postgres "$pg_url") >"$work/$name.log" 2>&1 &
+  pids+=($!)
+  wait_port "$port"
+}
+scale_a_port=$(free_port)
+start_scaled "$scale_a_port" scale_a "${pin_a[@]}"
+scale_b_port=$(free_port)
+start_scaled "$scale_b_port" scale_b "${pin_b[@]}"
+# balance NAME UPSTREAM_PORT...: nginx on its own cores in front of the given instances.
+balance() {
+  local name=$1 upstream="" port
+  shift
+  for port in "$@"; do upstream+="server 127.0.0.1:$port; "; done
+  balancer_port=$(free_port)
+  mkdir -p "$work/$name"
+  cat >"$work/$name/nginx.conf" <<CONF
+worker_processes $SCALE_CORES;
+error_log $work/$name/error.log;
+pid $work/$name/nginx.pid;
 daemon off;
 events { worker_connections 4096; }
 http {
   access_log off;
-  client_body_temp_path $work/balancer/body;
-  proxy_temp_path $work/balancer/proxy;
-  fastcgi_temp_path $work/balancer/fastcgi;
-  uwsgi_temp_path $work/balancer/uwsgi;
-  scgi_temp_path $work/balancer/scgi;
-  upstream trivexa { server 127.0.0.1:$pg_port_a; server 127.0.0.1:$pg_port_b; keepalive 256; }
+  client_body_temp_path $work/$name/body;
+  proxy_temp_path $work/$name/proxy;
+  fastcgi_temp_path $work/$name/fastcgi;
+  uwsgi_temp_path $work/$name/uwsgi;
+  scgi_temp_path $work/$name/scgi;
+  upstream trivexa { $upstream keepalive 256; }
   server {
     listen 127.0.0.1:$balancer_port;
     keepalive_requests 1000000;
@@ -305,10 +341,19 @@ http {
   }
 }
 CONF
-nginx -p "$work/balancer" -c "$work/balancer/nginx.conf" &
-pids+=($!)
-wait_port "$balancer_port"
-two_mixed=$(rps_of "$(wrk_run -s "$work/mixed.lua" "http://127.0.0.1:$balancer_port")")
+  "${pin_nginx[@]}" nginx -p "$work/$name" -c "$work/$name/nginx.conf" &
+  balancer_pid=$!
+  pids+=($!)
+  wait_port "$balancer_port"
+}
+mixed_through_balancer() { rps_of "$("${pin_wrk[@]}" wrk -t "$SCALE_CORES" -c "$CONNECTIONS" -d "$DURATION" \
+  -s "$work/mixed.lua" "http://127.0.0.1:$balancer_port" | tee -a "$work/wrk.log")"; }
+balance balancer_one "$scale_a_port"
+one_mixed=$(mixed_through_balancer)
+kill "$balancer_pid"
+wait "$balancer_pid" 2>/dev/null || true
+balance balancer_two "$scale_a_port" "$scale_b_port"
+two_mixed=$(mixed_through_balancer)
 pg_stop
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
