@@ -357,20 +357,27 @@ void SqliteStore::PutAfterLedgerAsync(std::string id, std::string document, doub
     QueuePut({std::move(id), std::move(document), doller, seen, true, std::move(done)});
 }
 
+// Only the put that finds the writer asleep wakes it: a signal to a busy writer is a futex call
+// on the connection's thread that buys nothing.
 void SqliteStore::QueuePut(PendingPut put)
 {
+    bool wake = false;
     {
         std::lock_guard lock(puts_mutex_);
         queued_puts_.push_back(std::move(put));
+        std::swap(wake, writer_asleep_);
     }
-    puts_queued_.notify_one();
+    if (wake) puts_queued_.notify_one();
 }
 
 void SqliteStore::WriterLoop()
 {
     std::unique_lock lock(puts_mutex_);
     while (true) {
-        puts_queued_.wait(lock, [this] { return closing_writer_ || !queued_puts_.empty(); });
+        while (!closing_writer_ && queued_puts_.empty()) {
+            writer_asleep_ = true;
+            puts_queued_.wait(lock);
+        }
         if (queued_puts_.empty()) return;
         std::vector<PendingPut> batch;
         batch.swap(queued_puts_);

@@ -84,6 +84,7 @@ private:
     std::condition_variable puts_queued_;
     std::vector<PendingPut> queued_puts_;
     bool closing_writer_ = false;
+    bool writer_asleep_ = false;  // waits for a put and must be woken for it
     std::thread writer_thread_;
     std::mutex checkpoint_mutex_;
     std::condition_variable checkpoint_wake_;
