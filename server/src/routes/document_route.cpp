@@ -26,7 +26,7 @@ void DocumentRoute::Handle(const Request& request, std::string_view file_name, R
     if (auto refusal = Refusal(request, file_name)) return respond(std::move(*refusal));
     std::string_view id = file_name.substr(0, file_name.size() - kSuffix.size());
     if (request.method() == http::verb::put) return Put(request, id, std::move(respond));
-    ReachStore([this, &request, id, respond = std::move(respond)] {
+    ReachStore(store_.QueuesDocumentCalls(), [this, &request, id, respond = std::move(respond)] {
         store_.GetWithLedgerAsync(std::string(id),
                                   [&request, respond](Status status, std::string document, std::int64_t last_entry) {
                                       respond(GetAnswer(request, status, std::move(document), last_entry));
@@ -34,11 +34,11 @@ void DocumentRoute::Handle(const Request& request, std::string_view file_name, R
     });
 }
 
-// A store whose document calls only queue them is called from here, without a hop through a
-// store thread.
-void DocumentRoute::ReachStore(std::function<void()> call)
+// A store call that only queues its work is made from here, without a hop through a store
+// thread.
+void DocumentRoute::ReachStore(bool call_only_queues, std::function<void()> call)
 {
-    if (store_.QueuesDocumentCalls()) return call();
+    if (call_only_queues) return call();
     executor_.Post(std::move(call));
 }
 
@@ -89,7 +89,7 @@ void DocumentRoute::Put(const Request& request, std::string_view id, Responder r
     if (!LedgerHeader::Read(request, &seen))
         return respond(TextResponse(request, http::status::bad_request, "Trivexa-Ledger must be a whole number\n"));
     // A record that lacks some of the server's own balance changes gets them before it is stored.
-    ReachStore([this, &request, id, seen, doller = record.Doller, respond = std::move(respond)] {
+    ReachStore(store_.QueuesPuts(), [this, &request, id, seen, doller = record.Doller, respond = std::move(respond)] {
         store_.PutAfterLedgerAsync(std::string(id), request.body(), doller, seen,
                                    [&request, respond](Status status, const LedgerCatchUp& catch_up) {
                                        if (!status.ok()) return respond(StoreFailure(request, status));

@@ -38,7 +38,7 @@ private:
     static Response GetAnswer(const Request& request, const Status& status, std::string document,
                               std::int64_t last_entry);
     void Put(const Request& request, std::string_view id, Responder respond);
-    void ReachStore(std::function<void()> call);
+    void ReachStore(bool call_only_queues, std::function<void()> call);
 
     Store& store_;
     StoreExecutor& executor_;

@@ -28,6 +28,7 @@ public:
     void PutAsync(std::string id, std::string document, PutDone done) override;
     void PutAfterLedgerAsync(std::string id, std::string document, double doller, std::optional<std::int64_t> seen,
                              LedgerPutDone done) override;
+    bool QueuesPuts() const override { return true; }  // the writer thread commits them
     Status CountDocuments(std::int64_t* count) override;
     Status CheckReady() override;
     Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) override;

@@ -80,6 +80,9 @@ public:
     // Whether the Async document calls (GetWithLedgerAsync, PutAsync, PutAfterLedgerAsync) only
     // queue their work and return at once, so that a connection's own thread may make them.
     virtual bool QueuesDocumentCalls() const { return false; }
+    // The same for PutAsync and PutAfterLedgerAsync alone: a store may queue its writes and
+    // still read on the calling thread.
+    virtual bool QueuesPuts() const { return QueuesDocumentCalls(); }
     // The device's last entry and the sum of the amounts of its entries after `seen`.
     virtual Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) = 0;
     // The device's entries, oldest first; every device's when `id` is empty.
