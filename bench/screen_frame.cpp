@@ -78,8 +78,12 @@ void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScree
         if (change == Change::Hide) node->SetActive(!node->ActiveSelf());
         game.Frame();
     }
-    // TRIVEXA_BENCH_SHOTS=DIR keeps the last measured frame of each case, to compare pixels.
+    // TRIVEXA_BENCH_SHOTS=DIR keeps a frame of each case, to compare pixels: one with the
+    // button let go and shown, whatever the count of frames measured.
     if (const char* folder = std::getenv("TRIVEXA_BENCH_SHOTS")) {
+        if (change == Change::Press) node->Require<ui::Button>().pressed = false;
+        if (change == Change::Hide) node->Show();
+        game.Frame();
         std::string error;
         game.backend.SaveScreenshot(std::string(folder) + "/" + screen + "_" + std::to_string(state.range(0)) + ".png",
                                     error);
