@@ -2,7 +2,8 @@
 // question, scratch card) drawn by the software renderer, at the scene's own size and at half
 // of it. The picture cache is filled from content/ as after a first launch. A steady frame
 // draws what the last one drew, so the frame buffer is kept; in the "Changing" ones a button
-// is pressed and let go on alternate frames, so every frame is drawn in full.
+// is pressed and let go on alternate frames, so only the button is drawn again; in the
+// "Redrawn" one it is hidden and shown, so every frame is drawn in full.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -59,18 +60,30 @@ struct DrawnGame : BenchGame {
     sdl::SdlBackend backend;
 };
 
+enum class Change { None, Press, Hide };
+
 template <class OpenScreen>
-void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScreen open, const char* pressed = nullptr)
+void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScreen open, const char* button = nullptr,
+                   Change change = Change::Press)
 {
     DrawnGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     open(game);
-    ui::Button* button = pressed ? &game.driver->At(pressed).Require<ui::Button>() : nullptr;
+    engine::Node* node = button ? &game.driver->At(button) : nullptr;
+    if (!node) change = Change::None;
     for (auto _ : state) {
-        if (button) button->pressed = !button->pressed;
+        if (change == Change::Press) {
+            auto& pressed = node->Require<ui::Button>().pressed;
+            pressed = !pressed;
+        }
+        if (change == Change::Hide) node->SetActive(!node->ActiveSelf());
         game.Frame();
     }
-    // TRIVEXA_BENCH_SHOTS=DIR keeps the last measured frame of each case, to compare pixels.
+    // TRIVEXA_BENCH_SHOTS=DIR keeps a frame of each case, to compare pixels: one with the
+    // button let go and shown, whatever the count of frames measured.
     if (const char* folder = std::getenv("TRIVEXA_BENCH_SHOTS")) {
+        if (change == Change::Press) node->Require<ui::Button>().pressed = false;
+        if (change == Change::Hide) node->Show();
+        game.Frame();
         std::string error;
         game.backend.SaveScreenshot(std::string(folder) + "/" + screen + "_" + std::to_string(state.range(0)) + ".png",
                                     error);
@@ -102,6 +115,13 @@ void BM_CategoryFrameChanging(benchmark::State& state)
         "LevelScreen/Shop");
 }
 
+void BM_CategoryFrameRedrawn(benchmark::State& state)
+{
+    MeasureFrames(
+        state, "category_redrawn", [](DrawnGame& game) { game.Open(UIManager::Instance->LevelScreen); },
+        "LevelScreen/Shop", Change::Hide);
+}
+
 void BM_PlayFrameChanging(benchmark::State& state)
 {
     MeasureFrames(
@@ -130,6 +150,7 @@ BENCHMARK(BM_CategoryFrame)->Apply(BothSizes);
 BENCHMARK(BM_PlayFrame)->Apply(BothSizes);
 BENCHMARK(BM_ScratchCardFrame)->Apply(BothSizes);
 BENCHMARK(BM_CategoryFrameChanging)->Apply(BothSizes);
+BENCHMARK(BM_CategoryFrameRedrawn)->Apply(BothSizes);
 BENCHMARK(BM_PlayFrameChanging)->Apply(BothSizes);
 BENCHMARK(BM_ScratchCardFrameChanging)->Apply(BothSizes);
 

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/ui/button.h"
@@ -262,4 +264,75 @@ TEST_F(SdlSceneRendererTest, ASpriteGrownLongAfterItWasFirstDrawnIsStillDrawn)
     Frame();
     EXPECT_FALSE(Near(PixelAtReference(256, 256), kBlue));
     EXPECT_TRUE(engine::Log::ErrorLines().empty());
+}
+
+namespace {
+
+// Where two frames of the same size first differ, or "" when they are the same.
+std::string FirstDifference(SDL_Surface* got, SDL_Surface* want)
+{
+    for (int y = 0; y < want->h; ++y) {
+        auto* gotRow = static_cast<const Uint8*>(got->pixels) + y * got->pitch;
+        auto* wantRow = static_cast<const Uint8*>(want->pixels) + y * want->pitch;
+        for (int x = 0; x < want->w * 3; ++x) {
+            if (gotRow[x] != wantRow[x]) return "pixel (" + std::to_string(x / 3) + ", " + std::to_string(y) + ")";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+// A frame redrawn only where it changed must leave the very pixels of one drawn whole, whatever
+// changed: overlapping rounded panels with shadows, a pressed button, a radial fill, a text.
+TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
+{
+    engine::Node& plain = Panel(scene.Root(), "Plain", {100, 200, 400, 300}, kRed);
+    engine::Node& rounded = Panel(scene.Root(), "Rounded", {300, 400, 500, 260}, kGreen);
+    auto& look = *rounded.Get<ui::Image>();
+    look.cornerRadius = 40;
+    look.shadow = 12;
+    look.outlineWidth = 6;
+    look.outline = kBars;
+    engine::Node& button = Panel(scene.Root(), "Button", {150, 900, 600, 160}, kGreen);
+    button.Get<ui::Image>()->cornerRadius = 30;
+    button.Add<ui::Button>();
+    engine::Node& captionNode = button.AddChild("Caption");
+    captionNode.rect.anchorMin = {0, 0};
+    captionNode.rect.anchorMax = {1, 1};
+    captionNode.rect.sizeDelta = {0, 0};
+    auto& caption = captionNode.Add<ui::Text>();
+    caption.text = "Play";
+    caption.color = kBars;
+    engine::Node& dial = Panel(scene.Root(), "Dial", {600, 1300, 300, 300}, kRed);
+    dial.Get<ui::Image>()->fillMethod = ui::FillMethod::Radial;
+    dial.Get<ui::Image>()->fillAmount = 0.3f;
+    Frame(2);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"a panel recoloured", [&] { plain.Get<ui::Image>()->color = kGreen; }},
+        {"a shadowed panel moved over another",
+         [&] {
+             rounded.rect.anchoredPosition = {120, 260};
+         }},
+        {"a button pressed", [&] { button.Get<ui::Button>()->pressed = true; }},
+        {"a button let go", [&] { button.Get<ui::Button>()->pressed = false; }},
+        {"a radial fill grown", [&] { dial.Get<ui::Image>()->fillAmount = 0.8f; }},
+        {"a panel hidden", [&] { plain.SetActive(false); }},
+        {"a text changed", [&] { caption.text = "Stop"; }},
+        {"a panel shown again", [&] { plain.SetActive(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Frame(2);
+        sdl::SdlBackend whole(Offscreen());
+        whole.Step(scene, services, 1.0 / 60);
+        sdl::SurfacePtr want = whole.Window().ReadFrame();
+        ASSERT_TRUE(want && shown_);
+        EXPECT_EQ(FirstDifference(shown_.get(), want.get()), "");
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sdl {
 namespace {
@@ -13,6 +14,21 @@ bool Same(const SDL_Vertex& a, const SDL_Vertex& b)
 {
     return a.position.x == b.position.x && a.position.y == b.position.y && Same(a.color, b.color) &&
            a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+SDL_Rect Spanning(float left, float top, float right, float bottom)
+{
+    int x = static_cast<int>(std::floor(left)) - 1;
+    int y = static_cast<int>(std::floor(top)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+}
+
+SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b)
+{
+    if (a.w <= 0 || a.h <= 0) return b;
+    SDL_Rect both;
+    SDL_UnionRect(&a, &b, &both);
+    return both;
 }
 
 }  // namespace
@@ -86,32 +102,102 @@ bool DrawList::DiffersFrom(const DrawList& last) const
                        [](const SDL_Vertex& a, const SDL_Vertex& b) { return Same(a, b); });
 }
 
+bool DrawList::SameCall(const DrawList& last, std::size_t index) const
+{
+    Command now = commands_[index];
+    Command before = last.commands_[index];
+    if (now.kind != Kind::Geometry) return now == before;
+    auto vertex = vertices_.begin() + now.firstVertex;
+    auto lastVertex = last.vertices_.begin() + before.firstVertex;
+    auto ownIndex = indices_.begin() + now.firstIndex;
+    auto lastIndex = last.indices_.begin() + before.firstIndex;
+    bool sameData = std::equal(vertex, vertex + now.vertexCount, lastVertex, lastVertex + before.vertexCount,
+                               [](const SDL_Vertex& a, const SDL_Vertex& b) { return Same(a, b); }) &&
+                    std::equal(ownIndex, ownIndex + now.indexCount, lastIndex, lastIndex + before.indexCount);
+    // Where earlier geometry grew, the same call starts elsewhere in the buffers.
+    now.firstVertex = before.firstVertex;
+    now.firstIndex = before.firstIndex;
+    return sameData && now == before;
+}
+
+SDL_Rect DrawList::Bounds(const Command& command) const
+{
+    if (command.kind != Kind::Geometry) {
+        const SDL_FRect& at = command.target;
+        return Spanning(at.x, at.y, at.x + at.w, at.y + at.h);
+    }
+    if (command.vertexCount == 0) return {};
+    const SDL_Vertex* first = vertices_.data() + command.firstVertex;
+    float left = first->position.x, right = left, top = first->position.y, bottom = top;
+    for (const SDL_Vertex* vertex = first; vertex != first + command.vertexCount; ++vertex) {
+        left = std::min(left, vertex->position.x);
+        right = std::max(right, vertex->position.x);
+        top = std::min(top, vertex->position.y);
+        bottom = std::max(bottom, vertex->position.y);
+    }
+    return Spanning(left, top, right, bottom);
+}
+
+bool DrawList::ChangedArea(const DrawList& last, SDL_Rect& area) const
+{
+    if (newTexture_ || commands_.size() != last.commands_.size()) return false;
+    area = {};
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        const Command& now = commands_[index];
+        const Command& before = last.commands_[index];
+        if (now.kind != before.kind) return false;
+        if (SameCall(last, index)) continue;
+        // A clip changes what every later call draws.
+        if (now.kind == Kind::Clip) return false;
+        area = Joined(Joined(area, Bounds(now)), last.Bounds(before));
+    }
+    return true;
+}
+
 void DrawList::Replay(SDL_Renderer* renderer) const
 {
+    for (const Command& command : commands_) Run(renderer, command);
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const
+{
     for (const Command& command : commands_) {
-        switch (command.kind) {
-        case Kind::Copy:
-            SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
-            SDL_SetTextureAlphaMod(command.texture, command.color.a);
-            SDL_RenderCopyF(renderer, command.texture, command.whole ? nullptr : &command.source, &command.target);
-            break;
-        case Kind::Fill:
-            SDL_SetRenderDrawBlendMode(renderer, command.blend);
-            SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
-            SDL_RenderFillRectF(renderer, &command.target);
-            break;
-        case Kind::Clip: SDL_RenderSetClipRect(renderer, &command.source); break;
-        case Kind::Geometry:
-            if (command.texture) {
-                SDL_SetTextureColorMod(command.texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(command.texture, 255);
-            } else {
-                SDL_SetRenderDrawBlendMode(renderer, command.blend);
-            }
-            SDL_RenderGeometry(renderer, command.texture, vertices_.data() + command.firstVertex, command.vertexCount,
-                               indices_.data() + command.firstIndex, command.indexCount);
-            break;
+        if (command.kind == Kind::Clip) {
+            SDL_Rect clip{};
+            // A zero-sized clip rect would mean "no clipping" to SDL; a one-pixel one off the target cuts all.
+            if (!SDL_IntersectRect(&command.source, &area, &clip)) clip = {-2, -2, 1, 1};
+            SDL_RenderSetClipRect(renderer, &clip);
+            continue;
         }
+        SDL_Rect bounds = Bounds(command);
+        if (SDL_HasIntersection(&bounds, &area)) Run(renderer, command);
+    }
+}
+
+void DrawList::Run(SDL_Renderer* renderer, const Command& command) const
+{
+    switch (command.kind) {
+    case Kind::Copy:
+        SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
+        SDL_SetTextureAlphaMod(command.texture, command.color.a);
+        SDL_RenderCopyF(renderer, command.texture, command.whole ? nullptr : &command.source, &command.target);
+        break;
+    case Kind::Fill:
+        SDL_SetRenderDrawBlendMode(renderer, command.blend);
+        SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
+        SDL_RenderFillRectF(renderer, &command.target);
+        break;
+    case Kind::Clip: SDL_RenderSetClipRect(renderer, &command.source); break;
+    case Kind::Geometry:
+        if (command.texture) {
+            SDL_SetTextureColorMod(command.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(command.texture, 255);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, command.blend);
+        }
+        SDL_RenderGeometry(renderer, command.texture, vertices_.data() + command.firstVertex, command.vertexCount,
+                           indices_.data() + command.firstIndex, command.indexCount);
+        break;
     }
 }
 

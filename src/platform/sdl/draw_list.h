@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <vector>
 
 namespace sdl {
@@ -25,7 +26,15 @@ public:
 
     // True when replaying this list could give other pixels than replaying `last`.
     bool DiffersFrom(const DrawList& last) const;
+    // When this list makes the same calls as `last` but for some that draw elsewhere or
+    // otherwise, `area` is set to a rectangle holding every pixel those calls touch, before and
+    // now, and true returned. False when the frame must be drawn whole: other calls or clips, or
+    // a texture made during the frame.
+    bool ChangedArea(const DrawList& last, SDL_Rect& area) const;
     void Replay(SDL_Renderer* renderer) const;
+    // Replays over what `last` left in the target, redrawing only the pixels in `area`: every
+    // clip is cut to it, and calls drawing wholly outside it are left out.
+    void Replay(SDL_Renderer* renderer, const SDL_Rect& area) const;
 
 private:
     enum class Kind { Copy, Fill, Clip, Geometry };
@@ -41,6 +50,12 @@ private:
 
         bool operator==(const Command& other) const;
     };
+
+    // Whether call `index` draws the same as call `index` of `last`, vertices included.
+    bool SameCall(const DrawList& last, std::size_t index) const;
+    // The pixels a call can touch, with a pixel to spare for how the renderer rounds.
+    SDL_Rect Bounds(const Command& command) const;
+    void Run(SDL_Renderer* renderer, const Command& command) const;
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;

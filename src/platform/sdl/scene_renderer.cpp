@@ -66,6 +66,12 @@ void SceneRenderer::Replay()
     std::swap(frame_, drawn_);
 }
 
+void SceneRenderer::Replay(const SDL_Rect& area)
+{
+    frame_.Replay(renderer_, area);
+    std::swap(frame_, drawn_);
+}
+
 void SceneRenderer::ResetClip() { frame_.Clip(viewport_); }
 
 namespace {

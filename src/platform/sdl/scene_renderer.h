@@ -47,8 +47,13 @@ public:
     void DrawToast(const SdlToast& toast, const Letterbox& fit);
     // Whether the frame listed would draw other pixels than the last one drawn.
     bool Changed() const { return frame_.DiffersFrom(drawn_); }
+    // When only a few calls of the frame listed differ from the last one drawn: the rectangle
+    // they touch.
+    bool ChangedArea(SDL_Rect& area) const { return frame_.ChangedArea(drawn_, area); }
     // Draws the frame listed into the renderer's current target.
     void Replay();
+    // Draws only `area` of the frame listed, over the last one drawn.
+    void Replay(const SDL_Rect& area);
     // Forgets cached pictures and texts that were not drawn for a while.
     void EndFrame();
 

@@ -79,11 +79,25 @@ void SdlBackend::Draw(engine::Scene& scene)
     renderer_.Draw(scene, fit);
     renderer_.DrawToast(toast, fit);
     // The frame buffer outlives the present: a frame like the last one leaves it as it is.
-    if (!window_.HasFrame() || renderer_.Changed()) {
-        window_.BeginFrame(kBars);
-        renderer_.Replay();
+    if (!window_.HasFrame()) {
+        DrawWhole();
+    } else if (renderer_.Changed()) {
+        // When few calls changed, only the rectangle they touch is drawn again.
+        SDL_Rect area{};
+        if (!renderer_.ChangedArea(area)) {
+            DrawWhole();
+        } else {
+            window_.BeginFrame(kBars, area);
+            renderer_.Replay(area);
+        }
     }
     window_.EndFrame();
+}
+
+void SdlBackend::DrawWhole()
+{
+    window_.BeginFrame(kBars);
+    renderer_.Replay();
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path, std::string& error)

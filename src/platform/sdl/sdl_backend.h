@@ -59,6 +59,8 @@ public:
 private:
     void PollEvents(engine::Scene& scene);
     void Draw(engine::Scene& scene);
+    // Clears the frame buffer and draws the frame listed into it.
+    void DrawWhole();
 
     SdlWindow window_;
     SceneRenderer renderer_;

@@ -103,6 +103,17 @@ void SdlWindow::BeginFrame(engine::Color bars)
     SDL_RenderClear(renderer_);
 }
 
+void SdlWindow::BeginFrame(engine::Color bars, const SDL_Rect& area)
+{
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_.get());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RectEmpty(&area)) return;
+    // Unblended, as a clear writes it.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+}
+
 void SdlWindow::EndFrame()
 {
     hasFrame_ = true;

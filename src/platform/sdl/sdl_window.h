@@ -28,6 +28,8 @@ public:
 
     // Clears the frame buffer with the colour of the bars.
     void BeginFrame(engine::Color bars);
+    // Clears only `area` of the frame buffer, keeping the rest of the last frame.
+    void BeginFrame(engine::Color bars, const SDL_Rect& area);
     // Shows the frame buffer in the window.
     void EndFrame();
     bool HasFrame() const { return hasFrame_; }
