@@ -272,21 +272,20 @@ std::string ScriptRunner::Wait(double seconds)
 std::string ScriptRunner::WaitLog(const std::string& text, double seconds)
 {
     if (text.empty()) return "expected a text to wait for";
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!engine::Log::Contains(text)) {
-        if (std::chrono::steady_clock::now() > deadline) return "no log line contained '" + text + "' in time";
-        if (!driver_.IsOpen()) return "the window was closed";
-        driver_.Step(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return {};
+    return RunUntil([&text] { return engine::Log::Contains(text); }, seconds,
+                    "no log line contained '" + text + "' in time");
 }
 
 std::string ScriptRunner::WaitFile(const std::string& path, double seconds)
 {
+    return RunUntil([&path] { return std::filesystem::exists(path); }, seconds, "no file " + path + " in time");
+}
+
+std::string ScriptRunner::RunUntil(const std::function<bool()>& done, double seconds, const std::string& late)
+{
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!std::filesystem::exists(path)) {
-        if (std::chrono::steady_clock::now() > deadline) return "no file " + path + " in time";
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return late;
         if (!driver_.IsOpen()) return "the window was closed";
         driver_.Step(kFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

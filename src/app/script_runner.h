@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ private:
     std::string Wait(double seconds);
     std::string WaitLog(const std::string& text, double seconds);
     std::string WaitFile(const std::string& path, double seconds);
+    // Runs frames until `done`, for at most `seconds` of real time; else `late`.
+    std::string RunUntil(const std::function<bool()>& done, double seconds, const std::string& late);
     std::string ExpectShown(const std::string& path);
     std::string ExpectHidden(const std::string& path);
     std::string ExpectText(const std::string& path, const std::string& text);
