@@ -37,6 +37,14 @@ start_server() {
 admin() { "$server_bin" admin --data-dir "$work/server" "$@"; }
 
 # Runs the game on a script; extra arguments go to the game. Its log goes to NAME.log.
+# Waits up to a minute until LOG has the game's "ReedemData : " line: the request was answered.
+until_redeemed() {
+  for _ in $(seq 1200); do
+    if grep -q "ReedemData : " "$1" 2>/dev/null; then return; fi
+    sleep 0.05
+  done
+}
+
 play() {
   local name=$1
   shift
@@ -147,10 +155,7 @@ http PUT "/players/$(cat game/device-id).json" application/json "$record" | head
 printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait 600\nquit\n' "$(redeem 1)" > killed.txt
 play killed &
 game_pid=$!
-for _ in $(seq 1200); do
-  if grep -q "ReedemData : " killed.log 2>/dev/null; then break; fi
-  sleep 0.05
-done
+until_redeemed killed.log
 kill -9 "$game_pid" 2>/dev/null || true
 wait "$game_pid" 2>/dev/null || true
 admin list | grep -q "^1	pending" || fail "the \$2 request was not accepted: $(tail -5 killed.log)"
@@ -180,10 +185,7 @@ printf 'wait-log Retrive Start 20\n%s\nwait-log ReedemData 20\nwait-file rejecte
 # The game plays on until the shell has rejected the request; the save after it brings the $1 back.
 play running &
 game_pid=$!
-for _ in $(seq 1200); do
-  if grep -q "ReedemData : " running.log 2>/dev/null; then break; fi
-  sleep 0.05
-done
+until_redeemed running.log
 admin reject 3 > /dev/null
 touch rejected
 wait "$game_pid" || fail "running game: $(tail -5 running.log)"

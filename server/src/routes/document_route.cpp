@@ -74,8 +74,9 @@ Response DocumentRoute::GetAnswer(const Request& request, const Status& status, 
     return response;
 }
 
-// The record is read here, on the connection's thread; the store thread only queues the write,
-// and the writer's answer goes straight back to the connection.
+// The record is read here, on the connection's thread; the write is queued for the store's
+// writer (from here where queuing is all the store does), and its answer goes straight back to
+// the connection.
 void DocumentRoute::Put(const Request& request, std::string_view id, Responder respond)
 {
     std::error_code absent;
