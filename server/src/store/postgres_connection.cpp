@@ -7,14 +7,16 @@ namespace {
 struct BoundValues {
     std::vector<const char*> values;
     std::vector<int> lengths;
+    std::vector<int> formats;  // 0 text, 1 binary
 };
 
-BoundValues Bind(const std::vector<std::string>& params)
+BoundValues Bind(const std::vector<PostgresParam>& params)
 {
     BoundValues bound;
-    for (const auto& p : params) {
-        bound.values.push_back(p.c_str());
-        bound.lengths.push_back(static_cast<int>(p.size()));
+    for (const PostgresParam& p : params) {
+        bound.values.push_back(p.data);
+        bound.lengths.push_back(p.length);
+        bound.formats.push_back(p.binary ? 1 : 0);
     }
     return bound;
 }
@@ -61,13 +63,13 @@ std::unique_ptr<PostgresResult> PostgresConnection::Prepare(const char* sql, siz
     return nullptr;
 }
 
-std::unique_ptr<PostgresResult> PostgresConnection::Query(const char* sql, const std::vector<std::string>& params)
+std::unique_ptr<PostgresResult> PostgresConnection::Query(const char* sql, const std::vector<PostgresParam>& params)
 {
     const std::string* name = nullptr;
     if (auto failed = Prepare(sql, params.size(), &name)) return failed;
     BoundValues bound = Bind(params);
     return std::make_unique<PostgresResult>(PQexecPrepared(conn_, name->c_str(), static_cast<int>(params.size()),
-                                                           bound.values.data(), bound.lengths.data(), nullptr, 0),
+                                                           bound.values.data(), bound.lengths.data(), bound.formats.data(), 0),
                                             conn_);
 }
 
@@ -88,7 +90,7 @@ Status PostgresConnection::Pipeline(const std::vector<Statement>& statements,
     for (size_t i = 0; i < statements.size(); ++i) {
         BoundValues bound = Bind(statements[i].params);
         if (PQsendQueryPrepared(conn_, names[i]->c_str(), static_cast<int>(statements[i].params.size()),
-                                bound.values.data(), bound.lengths.data(), nullptr, 0) != 1)
+                                bound.values.data(), bound.lengths.data(), bound.formats.data(), 0) != 1)
             return LostTrack();
     }
     if (PQpipelineSync(conn_) != 1) return LostTrack();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/postgres_param.h"
 #include "store/postgres_result.h"
 #include "store/status.h"
 
@@ -18,7 +19,7 @@ class PostgresConnection {
 public:
     struct Statement {
         const char* sql;
-        std::vector<std::string> params;
+        std::vector<PostgresParam> params;
     };
 
     // `url` is a libpq connection string or URI.
@@ -27,7 +28,7 @@ public:
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;
 
-    std::unique_ptr<PostgresResult> Query(const char* sql, const std::vector<std::string>& params = {});
+    std::unique_ptr<PostgresResult> Query(const char* sql, const std::vector<PostgresParam>& params = {});
     // A plain statement without parameters (transaction control, the schema).
     Status Exec(const char* sql);
     // Sends every statement before reading any answer: one round trip for them all. The server

@@ -1,11 +1,13 @@
 #include "store/postgres_store.h"
 
 #include <cmath>
+#include <deque>
 #include <cstdio>
 #include <future>
 #include <limits>
 #include <unordered_map>
 
+#include "store/postgres_array.h"
 #include "store/postgres_connection.h"
 #include "store/record_balance.h"
 #include "store/redemption_columns.h"
@@ -70,22 +72,6 @@ std::string DoubleText(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
-}
-
-// An array parameter's text form, each element quoted, so any text travels as it is.
-std::string TextArray(const std::vector<std::string>& elements)
-{
-    std::string text = "{";
-    for (const std::string& element : elements) {
-        if (text.size() > 1) text += ',';
-        text += '"';
-        for (char c : element) {
-            if (c == '"' || c == '\\') text += '\\';
-            text += c;
-        }
-        text += '"';
-    }
-    return text + "}";
 }
 
 template <typename Fn>
@@ -215,15 +201,18 @@ Status RolledBack(PostgresConnection& db, const Status& status)
 
 // What one transaction of writes stores: each document once, as its last write left it, and
 // the history rows the writes add, each compared with the balance before it.
+// The documents are the queued ones where the ledger changes none, so nothing is copied.
 struct SaveRows {
-    std::vector<std::string> ids, bodies, history_ids, history_dollers;
+    std::vector<std::string_view> ids, bodies, history_ids;
+    std::vector<double> history_dollers;
+    std::deque<std::string> caught_up;  // the bodies the ledger changed
 };
 
 Status PlanSaves(const std::vector<PostgresStore::PendingPut>& puts, const PostgresResult& positions,
                  std::vector<LedgerCatchUp>* catch_ups, SaveRows* rows)
 {
-    std::unordered_map<std::string, size_t> document_slot;
-    std::unordered_map<std::string, std::optional<double>> last_balance;
+    std::unordered_map<std::string_view, size_t> document_slot;
+    std::unordered_map<std::string_view, std::optional<double>> last_balance;
     catch_ups->assign(puts.size(), LedgerCatchUp{});
     for (size_t i = 0; i < puts.size(); ++i) {
         const PostgresStore::PendingPut& put = puts[i];
@@ -231,18 +220,20 @@ Status PlanSaves(const std::vector<PostgresStore::PendingPut>& puts, const Postg
         LedgerCatchUp& catch_up = (*catch_ups)[i];
         catch_up.last_entry = positions.Int(row, 0);
         catch_up.added = positions.Int(row, 1);
-        std::string body = put.document;
+        std::string_view body = put.document;
         if (catch_up.added != 0) {
+            std::string& changed = rows->caught_up.emplace_back(put.document);
             double balance = 0;
-            Status status = RecordBalance::Add(&body, catch_up.added, &balance);
+            Status status = RecordBalance::Add(&changed, catch_up.added, &balance);
             if (!status.ok()) return status;
+            body = changed;
         }
         auto [slot, first_write] = document_slot.try_emplace(put.id, rows->ids.size());
         if (first_write) {
             rows->ids.push_back(put.id);
-            rows->bodies.push_back(std::move(body));
+            rows->bodies.push_back(body);
         } else {
-            rows->bodies[slot->second] = std::move(body);
+            rows->bodies[slot->second] = body;
         }
         if (!put.doller) continue;
         auto [last, first_save] = last_balance.try_emplace(put.id);
@@ -251,35 +242,57 @@ Status PlanSaves(const std::vector<PostgresStore::PendingPut>& puts, const Postg
         // Unchanged within a float's noise: no row, as for a single save.
         if (last->second && std::fabs(*last->second - stored) < 1e-6) continue;
         rows->history_ids.push_back(put.id);
-        rows->history_dollers.push_back(DoubleText(stored));
+        rows->history_dollers.push_back(stored);
         last->second = stored;
     }
     return Status::OK();
 }
+
+// The rows as the statement takes them.
+struct SaveArrays {
+    explicit SaveArrays(const SaveRows& rows) : bodies(PostgresArray::Of::kText, ElementBytes(rows.bodies))
+    {
+        for (std::string_view id : rows.ids) ids.Add(id);
+        for (std::string_view body : rows.bodies) bodies.Add(body);
+        for (std::string_view id : rows.history_ids) history_ids.Add(id);
+        for (double doller : rows.history_dollers) history_dollers.Add(doller);
+    }
+
+    static size_t ElementBytes(const std::vector<std::string_view>& texts)
+    {
+        size_t bytes = 0;
+        for (std::string_view text : texts) bytes += sizeof(std::uint32_t) + text.size();
+        return bytes;
+    }
+
+    PostgresArray ids{PostgresArray::Of::kText};
+    PostgresArray bodies;
+    PostgresArray history_ids{PostgresArray::Of::kText}, history_dollers{PostgresArray::Of::kDouble};
+};
 
 // Every write of the batch in one transaction, in two round trips: the locks and ledger
 // positions, then the rows and the commit. Each write means what it means alone.
 Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingPut>& puts,
                std::vector<LedgerCatchUp>* catch_ups)
 {
-    std::vector<std::string> ids, seens;
+    PostgresArray ids(PostgresArray::Of::kText), seens(PostgresArray::Of::kBigint);
     for (const auto& put : puts) {
-        ids.push_back(put.id);
-        seens.push_back(std::to_string(put.seen.value_or(std::numeric_limits<std::int64_t>::max())));
+        ids.Add(put.id);
+        seens.Add(put.seen.value_or(std::numeric_limits<std::int64_t>::max()));
     }
-    const std::string id_array = TextArray(ids);
     std::vector<std::unique_ptr<PostgresResult>> results;
-    Status status = db.Pipeline(
-        {{"BEGIN", {}}, {kLockDevices, {id_array}}, {kLedgerPositions, {id_array, TextArray(seens)}}}, &results);
+    Status status =
+        db.Pipeline({{"BEGIN", {}}, {kLockDevices, {ids}}, {kLedgerPositions, {ids, seens}}}, &results);
     if (!status.ok()) return RolledBack(db, status);
     if (results[2]->Rows() != static_cast<int>(puts.size()))
         return RolledBack(db, Status::IOError("ledger positions do not match the writes"));
     SaveRows rows;
     status = PlanSaves(puts, *results[2], catch_ups, &rows);
     if (!status.ok()) return RolledBack(db, status);
+    const SaveArrays arrays(rows);
     status = db.Pipeline({{kWriteSaves,
-                           {TextArray(rows.ids), TextArray(rows.bodies), std::to_string(Now()),
-                            TextArray(rows.history_ids), TextArray(rows.history_dollers), BalanceChange::kSave}},
+                           {arrays.ids, arrays.bodies, std::to_string(Now()), arrays.history_ids,
+                            arrays.history_dollers, BalanceChange::kSave}},
                           {"COMMIT", {}}},
                          &results);
     return status.ok() ? status : RolledBack(db, status);
@@ -437,9 +450,9 @@ void PostgresStore::Queue(PendingPut put)
 
 void PostgresStore::AnswerGets(PostgresConnection& db, std::vector<PendingGet>& batch)
 {
-    std::vector<std::string> ids;
-    for (const auto& get : batch) ids.push_back(get.id);
-    auto result = db.Query(kReadDocuments, {TextArray(ids)});
+    PostgresArray ids(PostgresArray::Of::kText);
+    for (const auto& get : batch) ids.Add(get.id);
+    auto result = db.Query(kReadDocuments, {ids});
     if (!result->Ok()) {
         Status status = result->ToStatus();
         for (auto& get : batch) get.done(status, std::string(), 0);
