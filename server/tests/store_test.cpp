@@ -385,7 +385,7 @@ public:
     BusyStore(Store& store, int holders)
     {
         for (int i = 0; i < holders; ++i) {
-            std::string device = "holder" + std::to_string(i);
+            std::string device = "holder" + std::to_string(holders_made_++);  // a pending request each
             EXPECT_TRUE(store.Put(device, "{}").ok());
             holders_.emplace_back([this, &store, device] {
                 RedemptionRules rules = AllowAll();
@@ -418,6 +418,7 @@ private:
     std::shared_future<void> released_ = release_.get_future().share();
     bool let_go_ = false;
     std::vector<std::thread> holders_;
+    static inline int holders_made_ = 0;
 };
 
 // SQLite writes on one connection; PostgreSQL on each of its connections.
@@ -475,6 +476,83 @@ TEST_P(StoreTest, WritesTakenTogetherEachGetTheirOwnAnswer)
     EXPECT_EQ(history.size(), 1u) << "the copy stored as 7 matches the balance the redemption left";
 }
 
+struct QueuedWrite {
+    std::string id;
+    std::string document;
+    std::optional<double> doller;  // none: a plain Put
+    std::optional<std::int64_t> seen;
+};
+
+// Queues the writes while every writing connection is busy, so that they are taken together,
+// and gives their answers in order.
+std::vector<std::pair<Status, LedgerCatchUp>> PutTogether(Store& store, int writing_connections,
+                                                          const std::vector<QueuedWrite>& writes)
+{
+    std::vector<std::promise<std::pair<Status, LedgerCatchUp>>> promises(writes.size());
+    {
+        BusyStore busy(store, writing_connections);
+        for (size_t i = 0; i < writes.size(); ++i) {
+            const QueuedWrite& write = writes[i];
+            auto& answer = promises[i];
+            if (write.doller)
+                store.PutAfterLedgerAsync(write.id, write.document, *write.doller, write.seen,
+                                          [&answer](Status status, const LedgerCatchUp& catch_up) {
+                                              answer.set_value({status, catch_up});
+                                          });
+            else
+                store.PutAsync(write.id, write.document, [&answer](Status status) {
+                    answer.set_value({status, LedgerCatchUp{}});
+                });
+        }
+    }
+    std::vector<std::pair<Status, LedgerCatchUp>> answers;
+    for (auto& promise : promises) answers.push_back(promise.get_future().get());
+    return answers;
+}
+
+std::vector<double> HistoryOf(Store& store, const std::string& device)
+{
+    std::vector<BalanceChange> history;
+    EXPECT_TRUE(store.ListBalanceHistory(device, &history).ok());
+    std::vector<double> dollers;
+    for (const auto& change : history) dollers.push_back(change.doller);
+    return dollers;
+}
+
+TEST_P(StoreTest, WritesOfDevicesOnceEachTakenTogetherKeepTheLedgerAndHistoryRules)
+{
+    ASSERT_TRUE(store_->PutAfterLedger("same", R"({"Doller":4})", 4, std::nullopt, nullptr).ok());
+    ASSERT_TRUE(store_->PutAfterLedger("lagging", R"({"Doller":12})", 12, std::nullopt, nullptr).ok());
+    Redemption paid = Request("lagging", 5);
+    ASSERT_TRUE(store_->SubmitRedemption(&paid, AllowAll()).ok());  // entry 1: -5, balance 7
+
+    // Every copy holds its ledger.
+    auto answers = PutTogether(*store_, WritingConnections(stores_),
+                               {{"same", R"({"Doller":4})", 4, std::nullopt},              // unchanged: no row
+                                {"fresh", R"({"Doller":6})", 6, std::nullopt},             // first balance: a row
+                                {"plain", R"({"Doller":8})", std::nullopt, std::nullopt},  // a tool's: no row
+                                {"lagging", R"({"Doller":7})", 7, 1}});                    // holds entry 1: no row
+    for (const auto& [status, catch_up] : answers) EXPECT_TRUE(status.ok()) << status.ToString();
+    EXPECT_EQ(answers[3].second.last_entry, 1);
+    EXPECT_EQ(answers[3].second.added, 0);
+
+    // One copy lacks an entry: it is caught up, and the others are stored as they are.
+    answers = PutTogether(*store_, WritingConnections(stores_),
+                          {{"same", R"({"Doller":5})", 5, std::nullopt}, {"lagging", R"({"Doller":7})", 7, 0}});
+    for (const auto& [status, catch_up] : answers) EXPECT_TRUE(status.ok()) << status.ToString();
+    EXPECT_EQ(answers[1].second.last_entry, 1);
+    EXPECT_EQ(answers[1].second.added, -5);
+
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "same"), 5);
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "fresh"), 6);
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "plain"), 8);
+    EXPECT_DOUBLE_EQ(StoredBalance(*store_, "lagging"), 2);
+    EXPECT_EQ(HistoryOf(*store_, "same"), (std::vector<double>{4, 5}));
+    EXPECT_EQ(HistoryOf(*store_, "fresh"), (std::vector<double>{6}));
+    EXPECT_TRUE(HistoryOf(*store_, "plain").empty());
+    EXPECT_EQ(HistoryOf(*store_, "lagging"), (std::vector<double>{12, 7, 2}));
+}
+
 TEST_P(StoreTest, ReadsTakenTogetherEachGetTheirOwnDocument)
 {
     ASSERT_TRUE(store_->Put("a", R"({"Coin":1})").ok());
@@ -514,6 +592,26 @@ TEST_P(StoreTest, ReadsTakenTogetherEachGetTheirOwnDocument)
 }
 
 INSTANTIATE_FOR_BOTH_STORES(StoreTest);
+
+// SQLite keeps any bytes as text; PostgreSQL refuses what is not UTF-8, and only that write fails.
+TEST(PostgresStoreTest, AWriteTheDatabaseRefusesFailsAloneAmongOthersTakenTogether)
+{
+    TestStores stores("postgres");
+    if (!stores.Available()) GTEST_SKIP() << "TRIVEXA_TEST_POSTGRES_URL not set";
+    auto store = stores.OpenStore();
+    auto answers = PutTogether(*store, WritingConnections(stores),
+                               {{"before", R"({"Doller":1})", 1, std::nullopt},
+                                {"broken", "{\"Name\":\"\xff\"}", 2, std::nullopt},
+                                {"after", R"({"Doller":3})", 3, std::nullopt}});
+    EXPECT_TRUE(answers[0].first.ok()) << answers[0].first.ToString();
+    EXPECT_FALSE(answers[1].first.ok());
+    EXPECT_TRUE(answers[2].first.ok()) << answers[2].first.ToString();
+    std::string document;
+    EXPECT_TRUE(store->Get("broken", &document).IsNotFound());
+    EXPECT_TRUE(HistoryOf(*store, "broken").empty());
+    EXPECT_DOUBLE_EQ(StoredBalance(*store, "after"), 3);
+    EXPECT_EQ(HistoryOf(*store, "after"), (std::vector<double>{3}));
+}
 
 // A redemption's check runs inside the write transaction: holding it holds the writer.
 TEST(SqliteStoreTest, WritesQueueWithoutAThreadEachWhileACommitIsUnderWay)

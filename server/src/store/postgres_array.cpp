@@ -12,18 +12,15 @@ namespace {
 std::uint32_t ElementOid(PostgresArray::Of element)
 {
     switch (element) {
-    case PostgresArray::Of::kText:
-        return 25;
-    case PostgresArray::Of::kBigint:
-        return 20;
-    case PostgresArray::Of::kDouble:
-        return 701;
+    case PostgresArray::Of::kText: return 25;
+    case PostgresArray::Of::kBigint: return 20;
+    case PostgresArray::Of::kDouble: return 701;
     }
     return 0;
 }
 
-// Where the element count stands in the header: after the dimension count, the null flag and
-// the element type.
+// Where the null flag and the element count stand in the header.
+constexpr size_t kNullsOffset = 4;
 constexpr size_t kCountOffset = 12;
 constexpr size_t kHeaderSize = 20;
 
@@ -57,6 +54,13 @@ void PostgresArray::Add(double number)
     std::memcpy(&bits, &number, sizeof bits);
     StartElement(sizeof bits);
     AppendInt64(bits);
+}
+
+void PostgresArray::AddNull()
+{
+    StartElement(0xffffffff);  // a length of -1
+    std::uint32_t has_nulls = htobe32(1);
+    std::memcpy(bytes_.data() + kNullsOffset, &has_nulls, sizeof has_nulls);
 }
 
 void PostgresArray::StartElement(std::uint32_t length)

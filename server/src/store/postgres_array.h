@@ -20,6 +20,7 @@ public:
     void Add(std::string_view text);
     void Add(std::int64_t number);
     void Add(double number);
+    void AddNull();
 
     std::string_view Bytes() const { return bytes_; }
 

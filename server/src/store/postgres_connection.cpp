@@ -68,9 +68,10 @@ std::unique_ptr<PostgresResult> PostgresConnection::Query(const char* sql, const
     const std::string* name = nullptr;
     if (auto failed = Prepare(sql, params.size(), &name)) return failed;
     BoundValues bound = Bind(params);
-    return std::make_unique<PostgresResult>(PQexecPrepared(conn_, name->c_str(), static_cast<int>(params.size()),
-                                                           bound.values.data(), bound.lengths.data(), bound.formats.data(), 0),
-                                            conn_);
+    return std::make_unique<PostgresResult>(
+        PQexecPrepared(conn_, name->c_str(), static_cast<int>(params.size()), bound.values.data(), bound.lengths.data(),
+                       bound.formats.data(), 0),
+        conn_);
 }
 
 Status PostgresConnection::Exec(const char* sql) { return PostgresResult(PQexec(conn_, sql), conn_).ToStatus(); }

@@ -1,11 +1,12 @@
 #include "store/postgres_store.h"
 
 #include <cmath>
-#include <deque>
 #include <cstdio>
+#include <deque>
 #include <future>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "store/postgres_array.h"
 #include "store/postgres_connection.h"
@@ -193,6 +194,26 @@ constexpr const char* kWriteSaves =
     "AS h(id, doller, n) ORDER BY n) "
     "SELECT 1";
 
+// The writes of a batch of devices each written once, in one statement after the locks: each
+// write's ledger position, and, only when every copy holds all its device's ledger entries,
+// the documents as they are and the history rows whose balance differs from the last one.
+constexpr const char* kWriteCurrent =
+    "WITH p AS (SELECT p.id, p.body, p.doller, p.n, "
+    "COALESCE((SELECT MAX(entry) FROM money_ledger m WHERE m.android_id = p.id), 0) AS last_entry, "
+    "COALESCE((SELECT SUM(amount) FROM money_ledger m WHERE m.android_id = p.id AND m.entry > p.seen), 0) "
+    "AS added, "
+    "(SELECT doller FROM balance_history h WHERE h.android_id = p.id ORDER BY h.id DESC LIMIT 1) AS last_doller "
+    "FROM unnest($1::text[], $2::text[], $3::bigint[], $4::double precision[]) WITH ORDINALITY "
+    "AS p(id, body, seen, doller, n)), "
+    "current AS (SELECT NOT EXISTS (SELECT 1 FROM p WHERE added <> 0) AS yes), "
+    "written AS (INSERT INTO documents (id, body, updated_at) "
+    "SELECT id, body, $5::bigint FROM p, current WHERE current.yes "
+    "ON CONFLICT (id) DO UPDATE SET body = excluded.body, updated_at = excluded.updated_at), "
+    "history AS (INSERT INTO balance_history (android_id, at, doller, source) "
+    "SELECT id, $5::bigint, doller, $6::text FROM p, current WHERE current.yes AND doller IS NOT NULL "
+    "AND (last_doller IS NULL OR ABS(last_doller - doller) >= 1e-6) ORDER BY n) "
+    "SELECT last_entry, added FROM p ORDER BY n";
+
 Status RolledBack(PostgresConnection& db, const Status& status)
 {
     db.Exec("ROLLBACK");
@@ -270,10 +291,56 @@ struct SaveArrays {
     PostgresArray history_ids{PostgresArray::Of::kText}, history_dollers{PostgresArray::Of::kDouble};
 };
 
+bool EachDeviceOnce(const std::vector<PostgresStore::PendingPut>& puts)
+{
+    std::unordered_set<std::string_view> ids;
+    for (const auto& put : puts)
+        if (!ids.insert(put.id).second) return false;
+    return true;
+}
+
+// The batch in one round trip, when each device has one write in it: `*stored` is false
+// when a copy lacks ledger entries, and then nothing was written.
+Status SaveCurrent(PostgresConnection& db, const std::vector<PostgresStore::PendingPut>& puts,
+                   std::vector<LedgerCatchUp>* catch_ups, bool* stored)
+{
+    size_t body_bytes = 0;
+    for (const auto& put : puts) body_bytes += sizeof(std::uint32_t) + put.document.size();
+    PostgresArray ids(PostgresArray::Of::kText), bodies(PostgresArray::Of::kText, body_bytes),
+        seens(PostgresArray::Of::kBigint), dollers(PostgresArray::Of::kDouble);
+    for (const auto& put : puts) {
+        ids.Add(put.id);
+        bodies.Add(put.document);
+        seens.Add(put.seen.value_or(std::numeric_limits<std::int64_t>::max()));
+        if (put.doller)
+            dollers.Add(*put.doller);
+        else
+            dollers.AddNull();
+    }
+    std::vector<std::unique_ptr<PostgresResult>> results;
+    Status status =
+        db.Pipeline({{"BEGIN", {}},
+                     {kLockDevices, {ids}},
+                     {kWriteCurrent, {ids, bodies, seens, dollers, std::to_string(Now()), BalanceChange::kSave}},
+                     {"COMMIT", {}}},
+                    &results);
+    if (!status.ok()) return RolledBack(db, status);
+    const PostgresResult& positions = *results[2];
+    if (positions.Rows() != static_cast<int>(puts.size()))
+        return Status::IOError("ledger positions do not match the writes");
+    catch_ups->assign(puts.size(), LedgerCatchUp{});
+    *stored = true;
+    for (size_t i = 0; i < puts.size(); ++i) {
+        (*catch_ups)[i].last_entry = positions.Int(static_cast<int>(i), 0);
+        if (positions.Int(static_cast<int>(i), 1) != 0) *stored = false;
+    }
+    return Status::OK();
+}
+
 // Every write of the batch in one transaction, in two round trips: the locks and ledger
 // positions, then the rows and the commit. Each write means what it means alone.
-Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingPut>& puts,
-               std::vector<LedgerCatchUp>* catch_ups)
+Status SaveCatchingUp(PostgresConnection& db, const std::vector<PostgresStore::PendingPut>& puts,
+                      std::vector<LedgerCatchUp>* catch_ups)
 {
     PostgresArray ids(PostgresArray::Of::kText), seens(PostgresArray::Of::kBigint);
     for (const auto& put : puts) {
@@ -281,8 +348,7 @@ Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingP
         seens.Add(put.seen.value_or(std::numeric_limits<std::int64_t>::max()));
     }
     std::vector<std::unique_ptr<PostgresResult>> results;
-    Status status =
-        db.Pipeline({{"BEGIN", {}}, {kLockDevices, {ids}}, {kLedgerPositions, {ids, seens}}}, &results);
+    Status status = db.Pipeline({{"BEGIN", {}}, {kLockDevices, {ids}}, {kLedgerPositions, {ids, seens}}}, &results);
     if (!status.ok()) return RolledBack(db, status);
     if (results[2]->Rows() != static_cast<int>(puts.size()))
         return RolledBack(db, Status::IOError("ledger positions do not match the writes"));
@@ -296,6 +362,19 @@ Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingP
                           {"COMMIT", {}}},
                          &results);
     return status.ok() ? status : RolledBack(db, status);
+}
+
+// Most batches are of devices whose copies hold every ledger entry; those are written in one
+// round trip, the others with their catch-up in two.
+Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingPut>& puts,
+               std::vector<LedgerCatchUp>* catch_ups)
+{
+    if (EachDeviceOnce(puts)) {
+        bool stored = false;
+        Status status = SaveCurrent(db, puts, catch_ups, &stored);
+        if (!status.ok() || stored) return status;
+    }
+    return SaveCatchingUp(db, puts, catch_ups);
 }
 
 template <typename T>
@@ -350,6 +429,7 @@ Status PostgresStore::Open(const std::string& url, int pool_size, std::unique_pt
 void PostgresStore::Start(std::vector<std::unique_ptr<PostgresConnection>> connections)
 {
     connections_ = std::move(connections);
+    max_writing_ = std::max(1, static_cast<int>(connections_.size() + 1) / 2);
     for (auto& connection : connections_) workers_.emplace_back([this, db = connection.get()] { WorkLoop(*db); });
 }
 
@@ -372,11 +452,12 @@ void PostgresStore::WorkLoop(PostgresConnection& db)
         if (!calls_.empty()) {
             call = std::move(calls_.front());
             calls_.pop_front();
-        } else if (!gets_.empty() && (reads_next || puts_.empty())) {
+        } else if (!gets_.empty() && (reads_next || !CanWrite())) {
             gets = TakeBatch(gets_);
             reads_next = false;
         } else {
             puts = TakeBatch(puts_);
+            ++writing_;
             reads_next = true;
         }
         bool reopen = db.Broken() || drops_seen != drops_;
@@ -393,10 +474,13 @@ void PostgresStore::WorkLoop(PostgresConnection& db)
         else
             CommitPuts(db, puts);
         lock.lock();
+        if (!puts.empty()) --writing_;
     }
 }
 
-bool PostgresStore::HasWork() const { return !calls_.empty() || !gets_.empty() || !puts_.empty(); }
+bool PostgresStore::HasWork() const { return !calls_.empty() || !gets_.empty() || CanWrite(); }
+
+bool PostgresStore::CanWrite() const { return !puts_.empty() && writing_ < max_writing_; }
 
 bool PostgresStore::WakeOne()
 {
@@ -443,7 +527,7 @@ void PostgresStore::Queue(PendingPut put)
     {
         std::lock_guard lock(mutex_);
         puts_.push_back(std::move(put));
-        wake = WakeOne();
+        wake = CanWrite() && WakeOne();
     }
     if (wake) work_queued_.notify_one();
 }

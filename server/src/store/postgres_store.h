@@ -17,9 +17,11 @@ class PostgresConnection;
 
 // PostgreSQL through libpq: for many server instances on one shared database. Each connection
 // has a thread of its own. Document reads and writes are queued; a free connection takes all
-// the reads queued (one statement for them all) or all the writes queued (one transaction for
-// them all, in two round trips), and answers each. Other calls take the next free connection in
-// turn. Everything that changes one device's document or ledger holds its advisory lock.
+// the reads queued (one statement for them all) or, unless half the connections (rounded up)
+// are writing already, all the writes queued (one transaction for them all, in one round trip
+// when every copy holds its device's ledger, else two), and answers each. Other calls take the
+// next free connection in turn. Everything that changes one device's document or ledger holds
+// its advisory lock.
 class PostgresStore : public Store {
 public:
     // `url` is a libpq connection string or URI; `pool_size` connections are opened up front.
@@ -70,6 +72,8 @@ private:
     void WorkLoop(PostgresConnection& db);
     // With mutex_ held.
     bool HasWork() const;
+    // With mutex_ held: whether writes are queued and a connection may take them.
+    bool CanWrite() const;
     // With mutex_ held: whether to wake an idle connection's thread for what was just queued.
     // One woken thread takes everything queued by the time it runs, so while one is on its
     // way, further calls wake no other: the calls are taken together with fewer wake-ups.
@@ -86,6 +90,11 @@ private:
     bool closing_ = false;
     int idle_ = 0;         // connection threads waiting for work
     bool waking_ = false;  // one of them has been woken and has not yet taken the work
+    // Connections committing writes. The others stay free for reads and calls, and the writes
+    // that queue meanwhile go together in the next batch: fewer, larger transactions, which
+    // cost the database far less a write than one transaction for every two or three.
+    int writing_ = 0;
+    int max_writing_ = 1;
     // Counts the times a connection was found dropped: the others are then reopened before
     // their next use too, since whatever dropped one (a restart) has most likely dropped all.
     std::uint64_t drops_ = 0;
