@@ -17,7 +17,7 @@ class PostgresConnection;
 
 // PostgreSQL through libpq: for many server instances on one shared database. Each connection
 // has a thread of its own. Document reads and writes are queued; a free connection takes all
-// the reads queued (one statement for them all) or, unless half the connections (rounded up)
+// the reads queued (one statement for them all) or, unless half the connections (at least one)
 // are writing already, all the writes queued (one transaction for them all, in one round trip
 // when every copy holds its device's ledger, else two), and answers each. Other calls take the
 // next free connection in turn. Everything that changes one device's document or ledger holds
