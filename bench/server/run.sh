@@ -166,7 +166,7 @@ pg_cpu_seconds() {
   local postmaster ticks=0 stat fields
   postmaster=$(head -1 "$work/pg/data/postmaster.pid")
   for stat in /proc/[0-9]*/stat; do
-    read -r -a fields <"$stat" 2>/dev/null || continue
+    { read -r -a fields <"$stat"; } 2>/dev/null || continue  # the process may have ended meanwhile
     [ "${fields[0]}" = "$postmaster" ] || [ "${fields[3]}" = "$postmaster" ] || continue
     ticks=$((ticks + fields[13] + fields[14]))
   done
