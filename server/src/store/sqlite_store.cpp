@@ -156,6 +156,15 @@ public:
         sqlite3_close(db_);
     }
 
+    // A statement without rows or bindings, compiled once like the others (BEGIN, COMMIT).
+    Status Run(const std::string& sql)
+    {
+        std::unique_ptr<Statement> stmt;
+        Status status = Prepare(sql, &stmt);
+        if (!status.ok()) return status;
+        return stmt->Step() == SQLITE_DONE ? Status::OK() : Error();
+    }
+
     Status Exec(const char* sql)
     {
         char* error = nullptr;
@@ -768,6 +777,7 @@ std::vector<SqliteStore::PendingGet> SqliteStore::TakeGets()
     std::vector<PendingGet> batch;
     if (queued_gets_.size() <= kMaxReadBatch) {
         batch.swap(queued_gets_);
+        queued_gets_.reserve(batch.size());  // the next batch is likely of the same size
         return batch;
     }
     auto end = queued_gets_.begin() + kMaxReadBatch;
@@ -783,7 +793,7 @@ void SqliteStore::AnswerGets(std::unique_ptr<Connection>& reader, std::vector<Pe
     Status status = reader ? Status::OK() : OpenConnection(&reader);
     std::unique_ptr<Statement> stmt;
     if (status.ok()) status = reader->Prepare(kReadWithLedger, &stmt);
-    if (status.ok()) status = reader->Exec("BEGIN");
+    if (status.ok()) status = reader->Run("BEGIN");
     if (!status.ok()) {
         for (PendingGet& get : batch) get.done(status, std::string(), 0);
         return;
@@ -795,7 +805,7 @@ void SqliteStore::AnswerGets(std::unique_ptr<Connection>& reader, std::vector<Pe
         stmt->Reset();
         get.done(read, std::move(document), last_entry);
     }
-    if (!reader->Exec("COMMIT").ok()) reader->Exec("ROLLBACK");
+    if (!reader->Run("COMMIT").ok()) reader->Exec("ROLLBACK");
 }
 
 Status SqliteStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out)
