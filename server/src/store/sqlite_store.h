@@ -118,8 +118,8 @@ private:
     std::condition_variable gets_queued_;
     std::vector<PendingGet> queued_gets_;
     int sleeping_readers_ = 0;
-    bool waking_reader_ = false;       // a reader has been woken and has not taken its batch yet
-    bool reader_looking_out_ = false;  // a reader polls for reads before it sleeps
+    bool waking_reader_ = false;                  // a reader has been woken and has not taken its batch yet
+    bool reader_looking_out_ = false;             // a reader polls for reads before it sleeps
     std::atomic<bool> gets_queued_flag_ = false;  // reads are queued; polled without the mutex
     bool closing_readers_ = false;
     std::vector<std::thread> reader_threads_;
