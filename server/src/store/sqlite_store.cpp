@@ -69,8 +69,6 @@ CREATE TABLE IF NOT EXISTS balance_history (
 CREATE INDEX IF NOT EXISTS balance_history_by_device ON balance_history (android_id, id);
 )sql";
 
-// A real commit, so that a full disk or a read-only file shows; the table is made here rather
-// than with the schema, so that a database from before it still opens when it is read-only.
 // One statement, so the body and the entry are of the same moment.
 constexpr const char* kReadWithLedger =
     "SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = ?1) "
@@ -78,8 +76,11 @@ constexpr const char* kReadWithLedger =
 
 // Enough reads to spare a reader a wake-up each, few enough to leave some for the others.
 constexpr size_t kMaxReadBatch = 64;
+// How long a reader polls for the next read before it sleeps.
 constexpr auto kLookOut = std::chrono::microseconds(50);
 
+// A real commit, so that a full disk or a read-only file shows; the table is made here rather
+// than with the schema, so that a database from before it still opens when it is read-only.
 constexpr const char* kWriteProbe = R"sql(
 BEGIN IMMEDIATE;
 CREATE TABLE IF NOT EXISTS readiness (id INTEGER PRIMARY KEY, checked_at INTEGER NOT NULL);

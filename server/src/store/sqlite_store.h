@@ -13,7 +13,7 @@
 namespace trivexa::server {
 
 // The embedded default: one SQLite file in WAL mode. Writes go through one connection in turn;
-// reads use a pool of connections and run beside them. Document writes are queued for a writer
+// reads run beside them, on connections of their own. Document writes are queued for a writer
 // thread, which commits everything queued while its last commit ran in one transaction (group
 // commit) and then answers each write; so any number of writes can wait on one commit without
 // a thread each. Document reads are queued for reader threads with a connection each: a reader
@@ -81,6 +81,7 @@ private:
     // One answer per write of the batch.
     void CommitPuts(std::vector<PendingPut>& batch);
     void CheckpointLoop();
+    Status PutOne(const PendingPut& put, LedgerCatchUp* catch_up);
 
     struct PendingGet {
         std::string id;
@@ -95,7 +96,6 @@ private:
     std::vector<PendingGet> TakeGets();
     // Opens `reader` first when it is not open yet.
     void AnswerGets(std::unique_ptr<Connection>& reader, std::vector<PendingGet>& batch);
-    Status PutOne(const PendingPut& put, LedgerCatchUp* catch_up);
 
     std::string path_;
     std::mutex writer_mutex_;
@@ -112,6 +112,7 @@ private:
     bool closing_ = false;
     std::unique_ptr<Connection> checkpointer_;
     std::thread checkpoint_thread_;
+    // Connections for the other reads, handed out in turn.
     std::mutex readers_mutex_;
     std::vector<std::unique_ptr<Connection>> idle_readers_;
     std::mutex gets_mutex_;
