@@ -155,7 +155,9 @@ bool PanelPainter::CopyEdgesOnly(const Entry& entry, SDL_Point corner, const Pan
                             {0, y2, x1, height - y2}, {x2, y2, width - x2, height - y2},
                             {x1, 0, x2 - x1, y0},     {x1, y3, x2 - x1, height - y3},
                             {0, y1, x0, y2 - y1},     {x3, y1, width - x3, y2 - y1}};
-    const SDL_Rect inside[] = {{x1, y0, x2 - x1, y3 - y0}, {x0, y1, x1 - x0, y2 - y1}, {x2, y1, x3 - x2, y2 - y1}};
+    // The inside as one band as wide as it goes and the strips between the corners above and
+    // below it: a fill costs mostly by the row, and narrow tall strips have the most rows.
+    const SDL_Rect inside[] = {{x0, y1, x3 - x0, y2 - y1}, {x1, y0, x2 - x1, y1 - y0}, {x1, y2, x2 - x1, y3 - y2}};
     for (const SDL_Rect& part : rim) CopyPart(entry, corner, part);
     for (const SDL_Rect& part : inside) {
         SDL_FRect place{static_cast<float>(corner.x + part.x), static_cast<float>(corner.y + part.y),
