@@ -336,3 +336,40 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
         EXPECT_EQ(FirstDifference(shown_.get(), want.get()), "");
     }
 }
+
+// A frame drawn whole starts from the bars unless its first call paints every pixel over:
+// nothing of the last frame may show through a background that no longer covers it all.
+TEST_F(SdlSceneRendererTest, AFrameDrawnWholeKeepsNothingOfTheLastOne)
+{
+    auto& background = *scene.Root().Get<ui::Image>();
+    engine::Node& red = Panel(scene.Root(), "Red", {100, 200, 400, 300}, kRed);
+    Frame(2);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"the background made see-through", [&] { background.color = Color::Hex(0x2040C0, 128); }},
+        {"the background made opaque again", [&] { background.color = kBlue; }},
+        {"the background filled halfway",
+         [&] {
+             background.fillMethod = ui::FillMethod::Horizontal;
+             background.fillAmount = 0.5f;
+         }},
+        {"the background rounded", [&] {
+             background.fillMethod = ui::FillMethod::None;
+             background.cornerRadius = 60;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        red.SetActive(!red.ActiveSelf());  // another count of calls: the frame is drawn whole
+        Frame();
+        sdl::SdlBackend whole(Offscreen());
+        whole.Step(scene, services, 1.0 / 60);
+        sdl::SurfacePtr want = whole.Window().ReadFrame();
+        ASSERT_TRUE(want && shown_);
+        EXPECT_EQ(FirstDifference(shown_.get(), want.get()), "");
+    }
+}

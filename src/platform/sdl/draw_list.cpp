@@ -23,6 +23,12 @@ SDL_Rect Spanning(float left, float top, float right, float bottom)
     return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
 SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b)
 {
     if (a.w <= 0 || a.h <= 0) return b;
@@ -152,6 +158,31 @@ bool DrawList::ChangedArea(const DrawList& last, SDL_Rect& area) const
         area = Joined(Joined(area, Bounds(now)), last.Bounds(before));
     }
     return true;
+}
+
+bool DrawList::Opaque(const Command& command)
+{
+    SDL_BlendMode blend = command.blend;
+    if (command.kind == Kind::Copy && SDL_GetTextureBlendMode(command.texture, &blend) != 0) return false;
+    return (command.kind == Kind::Copy || command.kind == Kind::Fill) && blend == SDL_BLENDMODE_NONE;
+}
+
+bool DrawList::FirstCallCovers(const SDL_Rect& area) const
+{
+    SDL_Rect clip = area;  // the target is not clipped before the first clip call
+    for (const Command& command : commands_) {
+        if (command.kind == Kind::Clip) {
+            clip = command.source;
+            continue;
+        }
+        // Whole pixels only: the renderer rounds a fractional edge either way.
+        const SDL_FRect& at = command.target;
+        bool whole = std::floor(at.x) == at.x && std::floor(at.y) == at.y && std::floor(at.w) == at.w &&
+                     std::floor(at.h) == at.h;
+        SDL_Rect drawn{static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w), static_cast<int>(at.h)};
+        return Opaque(command) && whole && Contains(drawn, area) && Contains(clip, area);
+    }
+    return false;
 }
 
 void DrawList::Replay(SDL_Renderer* renderer) const

@@ -31,6 +31,9 @@ public:
     // now, and true returned. False when the frame must be drawn whole: other calls or clips, or
     // a texture made during the frame.
     bool ChangedArea(const DrawList& last, SDL_Rect& area) const;
+    // True when the first call that draws replaces every pixel of `area` whatever lay there, so
+    // a replay need not clear it first.
+    bool FirstCallCovers(const SDL_Rect& area) const;
     void Replay(SDL_Renderer* renderer) const;
     // Replays over what `last` left in the target, redrawing only the pixels in `area`: every
     // clip is cut to it, and calls drawing wholly outside it are left out.
@@ -55,6 +58,8 @@ private:
     bool SameCall(const DrawList& last, std::size_t index) const;
     // The pixels a call can touch, with a pixel to spare for how the renderer rounds.
     SDL_Rect Bounds(const Command& command) const;
+    // Whether the call writes its pixels without looking at those below.
+    static bool Opaque(const Command& command);
     void Run(SDL_Renderer* renderer, const Command& command) const;
 
     std::vector<Command> commands_;
