@@ -55,7 +55,8 @@ void DrawList::Clear()
     newTexture_ = false;
 }
 
-void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint)
+void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint,
+                    SDL_BlendMode blend)
 {
     Command command;
     command.kind = Kind::Copy;
@@ -64,6 +65,7 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRec
     if (source) command.source = *source;
     command.target = target;
     command.color = tint;
+    command.blend = blend;
     commands_.push_back(command);
 }
 
@@ -162,9 +164,7 @@ bool DrawList::ChangedArea(const DrawList& last, SDL_Rect& area) const
 
 bool DrawList::Opaque(const Command& command)
 {
-    SDL_BlendMode blend = command.blend;
-    if (command.kind == Kind::Copy && SDL_GetTextureBlendMode(command.texture, &blend) != 0) return false;
-    return (command.kind == Kind::Copy || command.kind == Kind::Fill) && blend == SDL_BLENDMODE_NONE;
+    return (command.kind == Kind::Copy || command.kind == Kind::Fill) && command.blend == SDL_BLENDMODE_NONE;
 }
 
 bool DrawList::FirstCallCovers(const SDL_Rect& area) const
@@ -208,11 +208,17 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const
 void DrawList::Run(SDL_Renderer* renderer, const Command& command) const
 {
     switch (command.kind) {
-    case Kind::Copy:
+    case Kind::Copy: {
+        SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(command.texture, &own);
         SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
         SDL_SetTextureAlphaMod(command.texture, command.color.a);
+        SDL_SetTextureBlendMode(command.texture, command.blend);
         SDL_RenderCopyF(renderer, command.texture, command.whole ? nullptr : &command.source, &command.target);
+        // Geometry drawn with the texture blends as the texture says.
+        SDL_SetTextureBlendMode(command.texture, own);
         break;
+    }
     case Kind::Fill:
         SDL_SetRenderDrawBlendMode(renderer, command.blend);
         SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);

@@ -16,8 +16,10 @@ class DrawList {
 public:
     void Clear();
 
-    // The texture, cut to `source` (null: whole) and modulated by `tint`, at `target`.
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint);
+    // The texture, cut to `source` (null: whole) and modulated by `tint`, at `target`, blended by
+    // `blend` whatever the texture's own blend mode.
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint,
+              SDL_BlendMode blend);
     void Fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend);
     void Clip(const SDL_Rect& clip);
     void Geometry(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
@@ -48,7 +50,7 @@ private:
         SDL_Rect source{};                                                     // copy: the cut; clip: the clip rect
         SDL_FRect target{};                                                    // copy and fill
         SDL_Color color{};                                                     // copy: the tint; fill: the colour
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;                              // fill and geometry
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;                              // all but clips
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // geometry
 
         bool operator==(const Command& other) const;
