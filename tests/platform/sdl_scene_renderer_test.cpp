@@ -307,6 +307,10 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
     engine::Node& dial = Panel(scene.Root(), "Dial", {600, 1300, 300, 300}, kRed);
     dial.Get<ui::Image>()->fillMethod = ui::FillMethod::Radial;
     dial.Get<ui::Image>()->fillAmount = 0.3f;
+    engine::Node& picture = scene.Root().AddChild("Picture");
+    picture.rect.Place({0, 0}, {0, 0}, {300, 300});
+    picture.rect.anchoredPosition = {200, 1350};
+    picture.Add<ui::Image>().sprite = "ui/SubLevelScreen/3.png";
     Frame(2);
 
     const struct {
@@ -324,6 +328,8 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
         {"a panel hidden", [&] { plain.SetActive(false); }},
         {"a text changed", [&] { caption.text = "Stop"; }},
         {"a panel shown again", [&] { plain.SetActive(true); }},
+        {"a picture moved over a panel", [&] { picture.rect.anchoredPosition = {420, 1300}; }},
+        {"a picture faded", [&] { picture.Get<ui::Image>()->color.a = 150; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
