@@ -330,6 +330,25 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
         {"a panel shown again", [&] { plain.SetActive(true); }},
         {"a picture moved over a panel", [&] { picture.rect.anchoredPosition = {420, 1300}; }},
         {"a picture faded", [&] { picture.Get<ui::Image>()->color.a = 150; }},
+        {"a shadowed panel hidden", [&] { rounded.SetActive(false); }},
+        {"a text hidden", [&] { captionNode.SetActive(false); }},
+        {"a shadowed panel and a text shown again",
+         [&] {
+             rounded.SetActive(true);
+             captionNode.SetActive(true);
+         }},
+        {"a picture hidden", [&] { picture.SetActive(false); }},
+        {"a picture shown where another panel was",
+         [&] {
+             picture.SetActive(true);
+             plain.SetActive(false);
+         }},
+        {"a half-filled panel shown", [&] {
+             plain.Get<ui::Image>()->fillMethod = ui::FillMethod::Horizontal;
+             plain.Get<ui::Image>()->fillAmount = 0.5f;
+             plain.SetActive(true);
+         }},
+        {"a half-filled panel hidden", [&] { plain.SetActive(false); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);

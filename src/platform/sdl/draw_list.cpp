@@ -110,18 +110,18 @@ bool DrawList::DiffersFrom(const DrawList& last) const
                        [](const SDL_Vertex& a, const SDL_Vertex& b) { return Same(a, b); });
 }
 
-bool DrawList::SameCall(const DrawList& last, std::size_t index) const
+bool DrawList::SameCall(const DrawList& last, std::size_t index, std::size_t lastIndex) const
 {
     Command now = commands_[index];
-    Command before = last.commands_[index];
+    Command before = last.commands_[lastIndex];
     if (now.kind != Kind::Geometry) return now == before;
     auto vertex = vertices_.begin() + now.firstVertex;
     auto lastVertex = last.vertices_.begin() + before.firstVertex;
     auto ownIndex = indices_.begin() + now.firstIndex;
-    auto lastIndex = last.indices_.begin() + before.firstIndex;
+    auto lastIndices = last.indices_.begin() + before.firstIndex;
     bool sameData = std::equal(vertex, vertex + now.vertexCount, lastVertex, lastVertex + before.vertexCount,
                                [](const SDL_Vertex& a, const SDL_Vertex& b) { return Same(a, b); }) &&
-                    std::equal(ownIndex, ownIndex + now.indexCount, lastIndex, lastIndex + before.indexCount);
+                    std::equal(ownIndex, ownIndex + now.indexCount, lastIndices, lastIndices + before.indexCount);
     // Where earlier geometry grew, the same call starts elsewhere in the buffers.
     now.firstVertex = before.firstVertex;
     now.firstIndex = before.firstIndex;
@@ -148,16 +148,48 @@ SDL_Rect DrawList::Bounds(const Command& command) const
 
 bool DrawList::ChangedArea(const DrawList& last, SDL_Rect& area) const
 {
-    if (newTexture_ || commands_.size() != last.commands_.size()) return false;
+    if (newTexture_) return false;
+    if (commands_.size() != last.commands_.size()) return InsertedArea(last, area);
     area = {};
     for (std::size_t index = 0; index < commands_.size(); ++index) {
         const Command& now = commands_[index];
         const Command& before = last.commands_[index];
         if (now.kind != before.kind) return false;
-        if (SameCall(last, index)) continue;
+        if (SameCall(last, index, index)) continue;
         // A clip changes what every later call draws.
         if (now.kind == Kind::Clip) return false;
         area = Joined(Joined(area, Bounds(now)), last.Bounds(before));
+    }
+    return true;
+}
+
+bool DrawList::InsertedArea(const DrawList& last, SDL_Rect& area) const
+{
+    std::size_t count = commands_.size();
+    std::size_t lastCount = last.commands_.size();
+    std::size_t shared = std::min(count, lastCount);
+    std::size_t start = 0;  // calls alike at the start of both lists
+    while (start < shared && SameCall(last, start, start)) ++start;
+    std::size_t end = 0;  // and at their end
+    while (end < shared - start && SameCall(last, count - 1 - end, lastCount - 1 - end)) ++end;
+    // The calls alike after the change draw as before only under the clip they had.
+    const SDL_Rect* clip = nullptr;
+    for (std::size_t index = 0; index < start; ++index) {
+        if (commands_[index].kind == Kind::Clip) clip = &commands_[index].source;
+    }
+    area = {};
+    return JoinBounds(start, count - end, clip, area) && last.JoinBounds(start, lastCount - end, clip, area);
+}
+
+bool DrawList::JoinBounds(std::size_t from, std::size_t to, const SDL_Rect* clip, SDL_Rect& area) const
+{
+    for (std::size_t index = from; index < to; ++index) {
+        const Command& command = commands_[index];
+        if (command.kind != Kind::Clip) {
+            area = Joined(area, Bounds(command));
+        } else if (!clip || !Same(command.source, *clip)) {
+            return false;
+        }
     }
     return true;
 }

@@ -29,9 +29,10 @@ public:
     // True when replaying this list could give other pixels than replaying `last`.
     bool DiffersFrom(const DrawList& last) const;
     // When this list makes the same calls as `last` but for some that draw elsewhere or
-    // otherwise, `area` is set to a rectangle holding every pixel those calls touch, before and
-    // now, and true returned. False when the frame must be drawn whole: other calls or clips, or
-    // a texture made during the frame.
+    // otherwise, or some added or taken out between calls alike before and after them (a node
+    // shown or hidden), `area` is set to a rectangle holding every pixel those calls touch,
+    // before and now, and true returned. False when the frame must be drawn whole: other
+    // clips, or a texture made during the frame.
     bool ChangedArea(const DrawList& last, SDL_Rect& area) const;
     // True when the first call that draws replaces every pixel of `area` whatever lay there, so
     // a replay need not clear it first.
@@ -56,8 +57,13 @@ private:
         bool operator==(const Command& other) const;
     };
 
-    // Whether call `index` draws the same as call `index` of `last`, vertices included.
-    bool SameCall(const DrawList& last, std::size_t index) const;
+    // Whether call `index` draws the same as call `lastIndex` of `last`, vertices included.
+    bool SameCall(const DrawList& last, std::size_t index, std::size_t lastIndex) const;
+    // ChangedArea when the lists differ in length.
+    bool InsertedArea(const DrawList& last, SDL_Rect& area) const;
+    // Joins to `area` the bounds of calls [from, to); false when one of them sets a clip other
+    // than `clip` (null: none was set), which would change what later calls draw.
+    bool JoinBounds(std::size_t from, std::size_t to, const SDL_Rect* clip, SDL_Rect& area) const;
     // The pixels a call can touch, with a pixel to spare for how the renderer rounds.
     SDL_Rect Bounds(const Command& command) const;
     // Whether the call writes its pixels without looking at those below.
