@@ -79,7 +79,8 @@ void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScree
             pressed = !pressed;
         }
         if (change == Change::Hide) node->SetActive(!node->ActiveSelf());
-        if (change == Change::Move) node->rect.anchoredPosition.x = node->rect.anchoredPosition.x == home ? home + 1 : home;
+        if (change == Change::Move)
+            node->rect.anchoredPosition.x = node->rect.anchoredPosition.x == home ? home + 1 : home;
         game.Frame();
     }
     // TRIVEXA_BENCH_SHOTS=DIR keeps a frame of each case, to compare pixels: one with the

@@ -57,7 +57,8 @@ sdl::SurfacePtr Backdrop()
     sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int y = 0; y < target->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
-        for (int x = 0; x < target->w; ++x) row[x] = 0xFF000000u | (x * 7 % 256) << 16 | (y * 5 % 256) << 8 | (x + y) % 256;
+        for (int x = 0; x < target->w; ++x)
+            row[x] = 0xFF000000u | (x * 7 % 256) << 16 | (y * 5 % 256) << 8 | (x + y) % 256;
     }
     return target;
 }
@@ -68,7 +69,8 @@ std::string FirstDifference(SDL_Surface* got, SDL_Surface* want)
         for (int x = 0; x < want->w; ++x) {
             SDL_Color a = At(got, x, y);
             SDL_Color b = At(want, x, y);
-            if (a.r != b.r || a.g != b.g || a.b != b.b) return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (a.r != b.r || a.g != b.g || a.b != b.b)
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     }
     return "";

@@ -26,7 +26,8 @@ sdl::SurfacePtr Backdrop()
 {
     sdl::SurfacePtr target = Surface(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) PixelOf(target.get(), x, y) = 0xFF000000u | (x * 7 % 256) << 16 | (y * 5 % 256) << 8 | (x + y) % 256;
+        for (int x = 0; x < kSize; ++x)
+            PixelOf(target.get(), x, y) = 0xFF000000u | (x * 7 % 256) << 16 | (y * 5 % 256) << 8 | (x + y) % 256;
     }
     return target;
 }
@@ -50,7 +51,8 @@ sdl::SurfacePtr Opaque()
 {
     sdl::SurfacePtr picture = Surface(120, 90);
     for (int y = 0; y < picture->h; ++y) {
-        for (int x = 0; x < picture->w; ++x) PixelOf(picture.get(), x, y) = 0xFF000000u | (x * 5 % 256) << 16 | (y * 9 % 256);
+        for (int x = 0; x < picture->w; ++x)
+            PixelOf(picture.get(), x, y) = 0xFF000000u | (x * 5 % 256) << 16 | (y * 9 % 256);
     }
     return picture;
 }

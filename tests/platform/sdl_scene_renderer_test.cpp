@@ -328,7 +328,10 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
         {"a panel hidden", [&] { plain.SetActive(false); }},
         {"a text changed", [&] { caption.text = "Stop"; }},
         {"a panel shown again", [&] { plain.SetActive(true); }},
-        {"a picture moved over a panel", [&] { picture.rect.anchoredPosition = {420, 1300}; }},
+        {"a picture moved over a panel",
+         [&] {
+             picture.rect.anchoredPosition = {420, 1300};
+         }},
         {"a picture faded", [&] { picture.Get<ui::Image>()->color.a = 150; }},
         {"a shadowed panel hidden", [&] { rounded.SetActive(false); }},
         {"a text hidden", [&] { captionNode.SetActive(false); }},
@@ -343,7 +346,8 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
              picture.SetActive(true);
              plain.SetActive(false);
          }},
-        {"a half-filled panel shown", [&] {
+        {"a half-filled panel shown",
+         [&] {
              plain.Get<ui::Image>()->fillMethod = ui::FillMethod::Horizontal;
              plain.Get<ui::Image>()->fillAmount = 0.5f;
              plain.SetActive(true);
@@ -381,7 +385,8 @@ TEST_F(SdlSceneRendererTest, AFrameDrawnWholeKeepsNothingOfTheLastOne)
              background.fillMethod = ui::FillMethod::Horizontal;
              background.fillAmount = 0.5f;
          }},
-        {"the background rounded", [&] {
+        {"the background rounded",
+         [&] {
              background.fillMethod = ui::FillMethod::None;
              background.cornerRadius = 60;
          }},

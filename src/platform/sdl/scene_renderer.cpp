@@ -180,8 +180,8 @@ void SceneRenderer::DrawSprite(const ui::Image& image, const Rect& box, Tint tin
     int height = 0;
     if (!textures_.SpriteSize(image.sprite, width, height)) return;
     Rect place = image.preserveAspect ? FitAspect(box, static_cast<float>(width), static_cast<float>(height)) : box;
-    const TextureCache::Scaled* picture = textures_.Sprite(
-        image.sprite, static_cast<int>(std::lround(place.width)), static_cast<int>(std::lround(place.height)));
+    const TextureCache::Scaled* picture = textures_.Sprite(image.sprite, static_cast<int>(std::lround(place.width)),
+                                                           static_cast<int>(std::lround(place.height)));
     if (!picture) return;
     SDL_Color color = Tinted(image.color, tint.shade, tint.alpha, tint.grey);
     if (image.fillMethod == ui::FillMethod::Radial) {

@@ -55,8 +55,8 @@ public:
         bool loaded = false;
         int width = 0;  // the picture's own size
         int height = 0;
-        long lastScaled = 0;                                                // frame in which the last copy was made
-        std::map<std::pair<int, int>, Scaled> scaled;                      // by size
+        long lastScaled = 0;                           // frame in which the last copy was made
+        std::map<std::pair<int, int>, Scaled> scaled;  // by size
     };
 
 private:
