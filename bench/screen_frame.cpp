@@ -3,7 +3,9 @@
 // of it. The picture cache is filled from content/ as after a first launch. A steady frame
 // draws what the last one drew, so the frame buffer is kept; in the "Changing" ones a button
 // is pressed and let go on alternate frames, so only the button is drawn again; in the
-// "Redrawn" one it is hidden and shown, so every frame is drawn in full.
+// "Redrawn" one it is hidden and shown, which draws again only where the button is or was; in
+// the "Moved" one the whole screen slides by a pixel and back, as in a transition, so every
+// pixel of every frame is drawn.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -60,7 +62,7 @@ struct DrawnGame : BenchGame {
     sdl::SdlBackend backend;
 };
 
-enum class Change { None, Press, Hide };
+enum class Change { None, Press, Hide, Move };
 
 template <class OpenScreen>
 void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScreen open, const char* button = nullptr,
@@ -70,12 +72,15 @@ void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScree
     open(game);
     engine::Node* node = button ? &game.driver->At(button) : nullptr;
     if (!node) change = Change::None;
+    float home = node ? node->rect.anchoredPosition.x : 0;
     for (auto _ : state) {
         if (change == Change::Press) {
             auto& pressed = node->Require<ui::Button>().pressed;
             pressed = !pressed;
         }
         if (change == Change::Hide) node->SetActive(!node->ActiveSelf());
+        if (change == Change::Move)
+            node->rect.anchoredPosition.x = node->rect.anchoredPosition.x == home ? home + 1 : home;
         game.Frame();
     }
     // TRIVEXA_BENCH_SHOTS=DIR keeps a frame of each case, to compare pixels: one with the
@@ -83,6 +88,7 @@ void MeasureFrames(benchmark::State& state, const std::string& screen, OpenScree
     if (const char* folder = std::getenv("TRIVEXA_BENCH_SHOTS")) {
         if (change == Change::Press) node->Require<ui::Button>().pressed = false;
         if (change == Change::Hide) node->Show();
+        if (change == Change::Move) node->rect.anchoredPosition.x = home;
         game.Frame();
         std::string error;
         game.backend.SaveScreenshot(std::string(folder) + "/" + screen + "_" + std::to_string(state.range(0)) + ".png",
@@ -122,6 +128,13 @@ void BM_CategoryFrameRedrawn(benchmark::State& state)
         "LevelScreen/Shop", Change::Hide);
 }
 
+void BM_CategoryFrameMoved(benchmark::State& state)
+{
+    MeasureFrames(
+        state, "category_moved", [](DrawnGame& game) { game.Open(UIManager::Instance->LevelScreen); }, "LevelScreen",
+        Change::Move);
+}
+
 void BM_PlayFrameChanging(benchmark::State& state)
 {
     MeasureFrames(
@@ -151,6 +164,7 @@ BENCHMARK(BM_PlayFrame)->Apply(BothSizes);
 BENCHMARK(BM_ScratchCardFrame)->Apply(BothSizes);
 BENCHMARK(BM_CategoryFrameChanging)->Apply(BothSizes);
 BENCHMARK(BM_CategoryFrameRedrawn)->Apply(BothSizes);
+BENCHMARK(BM_CategoryFrameMoved)->Apply(BothSizes);
 BENCHMARK(BM_PlayFrameChanging)->Apply(BothSizes);
 BENCHMARK(BM_ScratchCardFrameChanging)->Apply(BothSizes);
 

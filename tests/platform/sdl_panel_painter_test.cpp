@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/panel_painter.h"
 
 namespace {
@@ -46,6 +49,71 @@ TEST(SdlPanelPainter, RoundedCornersOutlineAndAShadowBelow)
     // The anti-aliased edge is partly covered.
     SDL_Color edge = At(picture.get(), m + 100, m);
     EXPECT_GT(edge.a, 60);
+}
+
+// A target of every colour, so that a wrongly blended pixel shows.
+sdl::SurfacePtr Backdrop()
+{
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < target->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        for (int x = 0; x < target->w; ++x)
+            row[x] = 0xFF000000u | (x * 7 % 256) << 16 | (y * 5 % 256) << 8 | (x + y) % 256;
+    }
+    return target;
+}
+
+std::string FirstDifference(SDL_Surface* got, SDL_Surface* want)
+{
+    for (int y = 0; y < want->h; ++y) {
+        for (int x = 0; x < want->w; ++x) {
+            SDL_Color a = At(got, x, y);
+            SDL_Color b = At(want, x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b)
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    }
+    return "";
+}
+
+// However a panel is cut into calls (an unblended inside, a blended rim), it leaves the very
+// pixels of its whole picture blended at its place.
+TEST(SdlPanelPainter, APanelDrawnInPartsLeavesThePixelsOfItsWholePicture)
+{
+    sdl::PanelLook shadowed;
+    shadowed.width = 220;
+    shadowed.height = 140;
+    shadowed.radius = 30;
+    shadowed.face = {255, 159, 28, 255};
+    shadowed.outlineWidth = 4;
+    shadowed.outline = {43, 34, 80, 255};
+    shadowed.shadowOffset = 10;
+    shadowed.shadowBlur = 16;
+    shadowed.shadow = {43, 34, 80, 64};
+    sdl::PanelLook plain = shadowed;
+    plain.outlineWidth = 0;
+    plain.shadowOffset = 0;
+    sdl::PanelLook seeThrough = shadowed;
+    seeThrough.face.a = 200;
+    for (const sdl::PanelLook& look : {shadowed, plain, seeThrough}) {
+        SCOPED_TRACE(look.Key());
+        sdl::SurfacePtr drawn = Backdrop();
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(drawn.get());
+        sdl::DrawList frame;
+        {
+            sdl::PanelPainter painter(renderer, frame);
+            painter.Draw({90, 70}, look);
+            frame.Replay(renderer);
+        }
+        SDL_DestroyRenderer(renderer);
+
+        sdl::SurfacePtr want = Backdrop();
+        sdl::SurfacePtr picture = sdl::PanelPainter::Rasterize(look);
+        SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{90 - look.Margin(), 70 - look.Margin(), picture->w, picture->h};
+        SDL_BlitSurface(picture.get(), nullptr, want.get(), &at);
+        EXPECT_EQ(FirstDifference(drawn.get(), want.get()), "");
+    }
 }
 
 }  // namespace

@@ -307,6 +307,10 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
     engine::Node& dial = Panel(scene.Root(), "Dial", {600, 1300, 300, 300}, kRed);
     dial.Get<ui::Image>()->fillMethod = ui::FillMethod::Radial;
     dial.Get<ui::Image>()->fillAmount = 0.3f;
+    engine::Node& picture = scene.Root().AddChild("Picture");
+    picture.rect.Place({0, 0}, {0, 0}, {300, 300});
+    picture.rect.anchoredPosition = {200, 1350};
+    picture.Add<ui::Image>().sprite = "ui/SubLevelScreen/3.png";
     Frame(2);
 
     const struct {
@@ -324,11 +328,74 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
         {"a panel hidden", [&] { plain.SetActive(false); }},
         {"a text changed", [&] { caption.text = "Stop"; }},
         {"a panel shown again", [&] { plain.SetActive(true); }},
+        {"a picture moved over a panel",
+         [&] {
+             picture.rect.anchoredPosition = {420, 1300};
+         }},
+        {"a picture faded", [&] { picture.Get<ui::Image>()->color.a = 150; }},
+        {"a shadowed panel hidden", [&] { rounded.SetActive(false); }},
+        {"a text hidden", [&] { captionNode.SetActive(false); }},
+        {"a shadowed panel and a text shown again",
+         [&] {
+             rounded.SetActive(true);
+             captionNode.SetActive(true);
+         }},
+        {"a picture hidden", [&] { picture.SetActive(false); }},
+        {"a picture shown where another panel was",
+         [&] {
+             picture.SetActive(true);
+             plain.SetActive(false);
+         }},
+        {"a half-filled panel shown",
+         [&] {
+             plain.Get<ui::Image>()->fillMethod = ui::FillMethod::Horizontal;
+             plain.Get<ui::Image>()->fillAmount = 0.5f;
+             plain.SetActive(true);
+         }},
+        {"a half-filled panel hidden", [&] { plain.SetActive(false); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         c.apply();
         Frame(2);
+        sdl::SdlBackend whole(Offscreen());
+        whole.Step(scene, services, 1.0 / 60);
+        sdl::SurfacePtr want = whole.Window().ReadFrame();
+        ASSERT_TRUE(want && shown_);
+        EXPECT_EQ(FirstDifference(shown_.get(), want.get()), "");
+    }
+}
+
+// A frame drawn whole starts from the bars unless its first call paints every pixel over:
+// nothing of the last frame may show through a background that no longer covers it all.
+TEST_F(SdlSceneRendererTest, AFrameDrawnWholeKeepsNothingOfTheLastOne)
+{
+    auto& background = *scene.Root().Get<ui::Image>();
+    engine::Node& red = Panel(scene.Root(), "Red", {100, 200, 400, 300}, kRed);
+    Frame(2);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"the background made see-through", [&] { background.color = Color::Hex(0x2040C0, 128); }},
+        {"the background made opaque again", [&] { background.color = kBlue; }},
+        {"the background filled halfway",
+         [&] {
+             background.fillMethod = ui::FillMethod::Horizontal;
+             background.fillAmount = 0.5f;
+         }},
+        {"the background rounded",
+         [&] {
+             background.fillMethod = ui::FillMethod::None;
+             background.cornerRadius = 60;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        red.SetActive(!red.ActiveSelf());  // another count of calls: the frame is drawn whole
+        Frame();
         sdl::SdlBackend whole(Offscreen());
         whole.Step(scene, services, 1.0 / 60);
         sdl::SurfacePtr want = whole.Window().ReadFrame();

@@ -23,6 +23,12 @@ SDL_Rect Spanning(float left, float top, float right, float bottom)
     return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
 SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b)
 {
     if (a.w <= 0 || a.h <= 0) return b;
@@ -49,7 +55,8 @@ void DrawList::Clear()
     newTexture_ = false;
 }
 
-void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint)
+void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint,
+                    SDL_BlendMode blend)
 {
     Command command;
     command.kind = Kind::Copy;
@@ -58,6 +65,7 @@ void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRec
     if (source) command.source = *source;
     command.target = target;
     command.color = tint;
+    command.blend = blend;
     commands_.push_back(command);
 }
 
@@ -102,18 +110,18 @@ bool DrawList::DiffersFrom(const DrawList& last) const
                        [](const SDL_Vertex& a, const SDL_Vertex& b) { return Same(a, b); });
 }
 
-bool DrawList::SameCall(const DrawList& last, std::size_t index) const
+bool DrawList::SameCall(const DrawList& last, std::size_t index, std::size_t lastIndex) const
 {
     Command now = commands_[index];
-    Command before = last.commands_[index];
+    Command before = last.commands_[lastIndex];
     if (now.kind != Kind::Geometry) return now == before;
     auto vertex = vertices_.begin() + now.firstVertex;
     auto lastVertex = last.vertices_.begin() + before.firstVertex;
     auto ownIndex = indices_.begin() + now.firstIndex;
-    auto lastIndex = last.indices_.begin() + before.firstIndex;
+    auto lastIndices = last.indices_.begin() + before.firstIndex;
     bool sameData = std::equal(vertex, vertex + now.vertexCount, lastVertex, lastVertex + before.vertexCount,
                                [](const SDL_Vertex& a, const SDL_Vertex& b) { return Same(a, b); }) &&
-                    std::equal(ownIndex, ownIndex + now.indexCount, lastIndex, lastIndex + before.indexCount);
+                    std::equal(ownIndex, ownIndex + now.indexCount, lastIndices, lastIndices + before.indexCount);
     // Where earlier geometry grew, the same call starts elsewhere in the buffers.
     now.firstVertex = before.firstVertex;
     now.firstIndex = before.firstIndex;
@@ -140,18 +148,73 @@ SDL_Rect DrawList::Bounds(const Command& command) const
 
 bool DrawList::ChangedArea(const DrawList& last, SDL_Rect& area) const
 {
-    if (newTexture_ || commands_.size() != last.commands_.size()) return false;
+    if (newTexture_) return false;
+    if (commands_.size() != last.commands_.size()) return InsertedArea(last, area);
     area = {};
     for (std::size_t index = 0; index < commands_.size(); ++index) {
         const Command& now = commands_[index];
         const Command& before = last.commands_[index];
         if (now.kind != before.kind) return false;
-        if (SameCall(last, index)) continue;
+        if (SameCall(last, index, index)) continue;
         // A clip changes what every later call draws.
         if (now.kind == Kind::Clip) return false;
         area = Joined(Joined(area, Bounds(now)), last.Bounds(before));
     }
     return true;
+}
+
+bool DrawList::InsertedArea(const DrawList& last, SDL_Rect& area) const
+{
+    std::size_t count = commands_.size();
+    std::size_t lastCount = last.commands_.size();
+    std::size_t shared = std::min(count, lastCount);
+    std::size_t start = 0;  // calls alike at the start of both lists
+    while (start < shared && SameCall(last, start, start)) ++start;
+    std::size_t end = 0;  // and at their end
+    while (end < shared - start && SameCall(last, count - 1 - end, lastCount - 1 - end)) ++end;
+    // The calls alike after the change draw as before only under the clip they had.
+    const SDL_Rect* clip = nullptr;
+    for (std::size_t index = 0; index < start; ++index) {
+        if (commands_[index].kind == Kind::Clip) clip = &commands_[index].source;
+    }
+    area = {};
+    return JoinBounds(start, count - end, clip, area) && last.JoinBounds(start, lastCount - end, clip, area);
+}
+
+bool DrawList::JoinBounds(std::size_t from, std::size_t to, const SDL_Rect* clip, SDL_Rect& area) const
+{
+    for (std::size_t index = from; index < to; ++index) {
+        const Command& command = commands_[index];
+        if (command.kind != Kind::Clip) {
+            area = Joined(area, Bounds(command));
+        } else if (!clip || !Same(command.source, *clip)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DrawList::Opaque(const Command& command)
+{
+    return (command.kind == Kind::Copy || command.kind == Kind::Fill) && command.blend == SDL_BLENDMODE_NONE;
+}
+
+bool DrawList::FirstCallCovers(const SDL_Rect& area) const
+{
+    SDL_Rect clip = area;  // the target is not clipped before the first clip call
+    for (const Command& command : commands_) {
+        if (command.kind == Kind::Clip) {
+            clip = command.source;
+            continue;
+        }
+        // Whole pixels only: the renderer rounds a fractional edge either way.
+        const SDL_FRect& at = command.target;
+        bool whole = std::floor(at.x) == at.x && std::floor(at.y) == at.y && std::floor(at.w) == at.w &&
+                     std::floor(at.h) == at.h;
+        SDL_Rect drawn{static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w), static_cast<int>(at.h)};
+        return Opaque(command) && whole && Contains(drawn, area) && Contains(clip, area);
+    }
+    return false;
 }
 
 void DrawList::Replay(SDL_Renderer* renderer) const
@@ -177,11 +240,17 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const
 void DrawList::Run(SDL_Renderer* renderer, const Command& command) const
 {
     switch (command.kind) {
-    case Kind::Copy:
+    case Kind::Copy: {
+        SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(command.texture, &own);
         SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
         SDL_SetTextureAlphaMod(command.texture, command.color.a);
+        SDL_SetTextureBlendMode(command.texture, command.blend);
         SDL_RenderCopyF(renderer, command.texture, command.whole ? nullptr : &command.source, &command.target);
+        // Geometry drawn with the texture blends as the texture says.
+        SDL_SetTextureBlendMode(command.texture, own);
         break;
+    }
     case Kind::Fill:
         SDL_SetRenderDrawBlendMode(renderer, command.blend);
         SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);

@@ -16,8 +16,10 @@ class DrawList {
 public:
     void Clear();
 
-    // The texture, cut to `source` (null: whole) and modulated by `tint`, at `target`.
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint);
+    // The texture, cut to `source` (null: whole) and modulated by `tint`, at `target`, blended by
+    // `blend` whatever the texture's own blend mode.
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint,
+              SDL_BlendMode blend);
     void Fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend);
     void Clip(const SDL_Rect& clip);
     void Geometry(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
@@ -27,10 +29,14 @@ public:
     // True when replaying this list could give other pixels than replaying `last`.
     bool DiffersFrom(const DrawList& last) const;
     // When this list makes the same calls as `last` but for some that draw elsewhere or
-    // otherwise, `area` is set to a rectangle holding every pixel those calls touch, before and
-    // now, and true returned. False when the frame must be drawn whole: other calls or clips, or
-    // a texture made during the frame.
+    // otherwise, or some added or taken out between calls alike before and after them (a node
+    // shown or hidden), `area` is set to a rectangle holding every pixel those calls touch,
+    // before and now, and true returned. False when the frame must be drawn whole: other
+    // clips, or a texture made during the frame.
     bool ChangedArea(const DrawList& last, SDL_Rect& area) const;
+    // True when the first call that draws replaces every pixel of `area` whatever lay there, so
+    // a replay need not clear it first.
+    bool FirstCallCovers(const SDL_Rect& area) const;
     void Replay(SDL_Renderer* renderer) const;
     // Replays over what `last` left in the target, redrawing only the pixels in `area`: every
     // clip is cut to it, and calls drawing wholly outside it are left out.
@@ -45,16 +51,23 @@ private:
         SDL_Rect source{};                                                     // copy: the cut; clip: the clip rect
         SDL_FRect target{};                                                    // copy and fill
         SDL_Color color{};                                                     // copy: the tint; fill: the colour
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;                              // fill and geometry
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;                              // all but clips
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  // geometry
 
         bool operator==(const Command& other) const;
     };
 
-    // Whether call `index` draws the same as call `index` of `last`, vertices included.
-    bool SameCall(const DrawList& last, std::size_t index) const;
+    // Whether call `index` draws the same as call `lastIndex` of `last`, vertices included.
+    bool SameCall(const DrawList& last, std::size_t index, std::size_t lastIndex) const;
+    // ChangedArea when the lists differ in length.
+    bool InsertedArea(const DrawList& last, SDL_Rect& area) const;
+    // Joins to `area` the bounds of calls [from, to); false when one of them sets a clip other
+    // than `clip` (null: none was set), which would change what later calls draw.
+    bool JoinBounds(std::size_t from, std::size_t to, const SDL_Rect* clip, SDL_Rect& area) const;
     // The pixels a call can touch, with a pixel to spare for how the renderer rounds.
     SDL_Rect Bounds(const Command& command) const;
+    // Whether the call writes its pixels without looking at those below.
+    static bool Opaque(const Command& command);
     void Run(SDL_Renderer* renderer, const Command& command) const;
 
     std::vector<Command> commands_;

@@ -49,24 +49,6 @@ Uint32 Pack(Straight c)
     return channel(c.a * 255) << 24 | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
 
-// The smallest rect holding every pixel that is not fully transparent. A shadow falls
-// downwards, so most of the room above and beside a panel stays empty and need not be copied.
-SDL_Rect VisiblePart(const SDL_Surface* picture)
-{
-    int left = picture->w, top = picture->h, right = 0, bottom = 0;
-    for (int y = 0; y < picture->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
-        for (int x = 0; x < picture->w; ++x) {
-            if ((row[x] >> 24) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
-        }
-    }
-    return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
-}
-
 }  // namespace
 
 SurfacePtr PanelPainter::Rasterize(const PanelLook& look)
@@ -115,8 +97,8 @@ void PanelPainter::Draw(engine::Vec2 at, const PanelLook& look)
         SurfacePtr picture = Rasterize(look);
         TexturePtr texture(picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr);
         if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_Rect visible = picture ? VisiblePart(picture.get()) : SDL_Rect{};
-        found = looks_.emplace(key, Entry{std::move(texture), visible, frameCount_}).first;
+        PictureParts parts = picture ? PictureParts(picture.get()) : PictureParts();
+        found = looks_.emplace(key, Entry{std::move(texture), parts, frameCount_}).first;
         frame_.NoteNewTexture();
     }
     Entry& entry = found->second;
@@ -124,16 +106,12 @@ void PanelPainter::Draw(engine::Vec2 at, const PanelLook& look)
     if (!entry.texture) return;
     int margin = look.Margin();
     SDL_Point corner{static_cast<int>(std::lround(at.x)) - margin, static_cast<int>(std::lround(at.y)) - margin};
-    if (!CopyEdgesOnly(entry, corner, look)) CopyPart(entry, corner, entry.visible);
+    if (!CopyEdgesOnly(entry, corner, look)) CopyPart(entry, corner, entry.parts.Visible());
 }
 
 void PanelPainter::CopyPart(const Entry& entry, SDL_Point corner, const SDL_Rect& part)
 {
-    SDL_Rect seen;
-    if (!SDL_IntersectRect(&part, &entry.visible, &seen)) return;
-    SDL_FRect place{static_cast<float>(corner.x + seen.x), static_cast<float>(corner.y + seen.y),
-                    static_cast<float>(seen.w), static_cast<float>(seen.h)};
-    frame_.Copy(entry.texture.get(), &seen, place, SDL_Color{255, 255, 255, 255});
+    entry.parts.Copy(frame_, entry.texture.get(), part, corner, SDL_Color{255, 255, 255, 255});
 }
 
 // Blending is what costs in software, and an opaque panel needs it only along its rim: the
@@ -155,7 +133,9 @@ bool PanelPainter::CopyEdgesOnly(const Entry& entry, SDL_Point corner, const Pan
                             {0, y2, x1, height - y2}, {x2, y2, width - x2, height - y2},
                             {x1, 0, x2 - x1, y0},     {x1, y3, x2 - x1, height - y3},
                             {0, y1, x0, y2 - y1},     {x3, y1, width - x3, y2 - y1}};
-    const SDL_Rect inside[] = {{x1, y0, x2 - x1, y3 - y0}, {x0, y1, x1 - x0, y2 - y1}, {x2, y1, x3 - x2, y2 - y1}};
+    // The inside as one band as wide as it goes and the strips between the corners above and
+    // below it: a fill costs mostly by the row, and narrow tall strips have the most rows.
+    const SDL_Rect inside[] = {{x0, y1, x3 - x0, y2 - y1}, {x1, y0, x2 - x1, y1 - y0}, {x1, y2, x2 - x1, y3 - y2}};
     for (const SDL_Rect& part : rim) CopyPart(entry, corner, part);
     for (const SDL_Rect& part : inside) {
         SDL_FRect place{static_cast<float>(corner.x + part.x), static_cast<float>(corner.y + part.y),

@@ -8,6 +8,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/panel_look.h"
+#include "platform/sdl/picture_parts.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace sdl {
@@ -28,13 +29,13 @@ public:
 private:
     struct Entry {
         TexturePtr texture;
-        SDL_Rect visible{};  // the part of the picture that is not fully transparent
+        PictureParts parts;
         long lastDrawn = 0;
     };
 
     // Copies only the panel's rim and fills its inside; false when the look does not allow it.
     bool CopyEdgesOnly(const Entry& entry, SDL_Point corner, const PanelLook& look);
-    // Copies what is visible of a part of the picture whose top-left corner lies at `corner`.
+    // Copies a part of the picture whose top-left corner lies at `corner`.
     void CopyPart(const Entry& entry, SDL_Point corner, const SDL_Rect& part);
 
     SDL_Renderer* renderer_;

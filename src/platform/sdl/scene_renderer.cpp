@@ -180,22 +180,23 @@ void SceneRenderer::DrawSprite(const ui::Image& image, const Rect& box, Tint tin
     int height = 0;
     if (!textures_.SpriteSize(image.sprite, width, height)) return;
     Rect place = image.preserveAspect ? FitAspect(box, static_cast<float>(width), static_cast<float>(height)) : box;
-    SDL_Texture* texture = textures_.Sprite(image.sprite, static_cast<int>(std::lround(place.width)),
-                                            static_cast<int>(std::lround(place.height)));
-    if (!texture) return;
+    const TextureCache::Scaled* picture = textures_.Sprite(image.sprite, static_cast<int>(std::lround(place.width)),
+                                                           static_cast<int>(std::lround(place.height)));
+    if (!picture) return;
     SDL_Color color = Tinted(image.color, tint.shade, tint.alpha, tint.grey);
     if (image.fillMethod == ui::FillMethod::Radial) {
-        shapes_.Radial(place, 0, image.fillAmount, color, texture);
+        shapes_.Radial(place, 0, image.fillAmount, color, picture->texture.get());
         return;
     }
-    CopyFilled(texture, place, &image, color);
+    CopyFilled(*picture, place, &image, color);
 }
 
-void SceneRenderer::CopyFilled(SDL_Texture* texture, const Rect& place, const ui::Image* fill, SDL_Color color)
+void SceneRenderer::CopyFilled(const TextureCache::Scaled& picture, const Rect& place, const ui::Image* fill,
+                               SDL_Color color)
 {
     int width = 0;
     int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_QueryTexture(picture.texture.get(), nullptr, nullptr, &width, &height);
     SDL_Rect source{0, 0, width, height};
     SDL_Rect target{static_cast<int>(std::lround(place.x)), static_cast<int>(std::lround(place.y)), width, height};
     float amount = fill ? std::clamp(fill->fillAmount, 0.0f, 1.0f) : 1.0f;
@@ -208,10 +209,7 @@ void SceneRenderer::CopyFilled(SDL_Texture* texture, const Rect& place, const ui
         target.y += source.y;
     }
     if (source.w <= 0 || source.h <= 0) return;
-    frame_.Copy(texture, &source,
-                SDL_FRect{static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
-                          static_cast<float>(target.h)},
-                color);
+    picture.parts.Copy(frame_, picture.texture.get(), source, {target.x - source.x, target.y - source.y}, color);
 }
 
 void SceneRenderer::DrawRawImage(const ui::RawImage& raw, const Rect& box, Tint tint)
@@ -220,10 +218,10 @@ void SceneRenderer::DrawRawImage(const ui::RawImage& raw, const Rect& box, Tint 
     Rect place = raw.preserveAspect
                      ? FitAspect(box, static_cast<float>(raw.texture->width), static_cast<float>(raw.texture->height))
                      : box;
-    SDL_Texture* texture = textures_.Decoded(*raw.texture, static_cast<int>(std::lround(place.width)),
-                                             static_cast<int>(std::lround(place.height)));
-    if (!texture) return;
-    CopyFilled(texture, place, nullptr, Tinted(raw.color, tint.shade, tint.alpha, tint.grey));
+    const TextureCache::Scaled* picture = textures_.Decoded(*raw.texture, static_cast<int>(std::lround(place.width)),
+                                                            static_cast<int>(std::lround(place.height)));
+    if (!picture) return;
+    CopyFilled(*picture, place, nullptr, Tinted(raw.color, tint.shade, tint.alpha, tint.grey));
 }
 
 void SceneRenderer::DrawText(const ui::Text& label, const engine::Node& node, const Rect& box, Tint tint,

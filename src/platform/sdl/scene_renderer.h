@@ -50,6 +50,8 @@ public:
     // When only a few calls of the frame listed differ from the last one drawn: the rectangle
     // they touch.
     bool ChangedArea(SDL_Rect& area) const { return frame_.ChangedArea(drawn_, area); }
+    // Whether the frame listed draws over every pixel of `area` before it blends anything.
+    bool CoversFirst(const SDL_Rect& area) const { return frame_.FirstCallCovers(area); }
     // Draws the frame listed into the renderer's current target.
     void Replay();
     // Draws only `area` of the frame listed, over the last one drawn.
@@ -72,7 +74,8 @@ private:
     void DrawPanel(const ui::Image& image, const engine::Rect& box, Tint tint);
     void DrawSprite(const ui::Image& image, const engine::Rect& box, Tint tint);
     // Copies a picture already scaled to `place`, cut to the image's fill.
-    void CopyFilled(SDL_Texture* texture, const engine::Rect& place, const ui::Image* fill, SDL_Color color);
+    void CopyFilled(const TextureCache::Scaled& picture, const engine::Rect& place, const ui::Image* fill,
+                    SDL_Color color);
     void FillRect(const engine::Rect& box, SDL_Color color);
     void DrawRawImage(const ui::RawImage& raw, const engine::Rect& box, Tint tint);
     void DrawText(const ui::Text& label, const engine::Node& node, const engine::Rect& box, Tint tint,

@@ -96,7 +96,12 @@ void SdlBackend::Draw(engine::Scene& scene)
 
 void SdlBackend::DrawWhole()
 {
-    window_.BeginFrame(kBars);
+    // A background picture over all the window leaves nothing of the clear to be seen.
+    if (renderer_.CoversFirst({0, 0, window_.Width(), window_.Height()})) {
+        window_.BeginFrame(kBars, SDL_Rect{});
+    } else {
+        window_.BeginFrame(kBars);
+    }
     renderer_.Replay();
 }
 

@@ -41,9 +41,8 @@ TextEnd TextPainter::Draw(const ui::Text& label, const std::string& content, con
     float x = box.x + Offset(label.horizontal, box.width - static_cast<float>(block.width));
     float y = box.y + Offset(label.vertical, box.height - static_cast<float>(block.height));
     if (block.texture && color.a > 0) {
-        SDL_FRect place{std::round(x), std::round(y), static_cast<float>(block.width),
-                        static_cast<float>(block.height)};
-        frame_.Copy(block.texture.get(), nullptr, place, color);
+        SDL_Point corner{static_cast<int>(std::round(x)), static_cast<int>(std::round(y))};
+        block.parts.Copy(frame_, block.texture.get(), {0, 0, block.width, block.height}, corner, color);
     }
     return {{x + block.end.x, y + block.end.y}, static_cast<float>(block.lineHeight)};
 }
@@ -98,6 +97,7 @@ TextPainter::Block TextPainter::Render(const ui::Text& label, const std::string&
     float lastX = Offset(label.horizontal, static_cast<float>(block.width) - lastWidth) + lastWidth;
     block.end = {lastX, static_cast<float>(y - laid.lineHeight)};
     if (canvas) {
+        block.parts = PictureParts(canvas.get());
         block.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
         frame_.NoteNewTexture();
         if (block.texture) SDL_SetTextureBlendMode(block.texture.get(), SDL_BLENDMODE_BLEND);

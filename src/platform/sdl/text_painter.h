@@ -7,6 +7,7 @@
 
 #include "platform/engine/geometry.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/picture_parts.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/ui/text.h"
 
@@ -38,6 +39,7 @@ public:
 private:
     struct Block {
         TexturePtr texture;
+        PictureParts parts;
         int width = 0;
         int height = 0;
         engine::Vec2 end;  // relative to the block's top-left corner

@@ -33,20 +33,9 @@ struct DecodedTexture {
     ~DecodedTexture()
     {
         if (!owner.expired()) return;
-        for (auto& entry : picture.scaled) entry.second.first.release();
+        for (auto& entry : picture.scaled) entry.second.texture.release();
     }
 };
-
-bool IsOpaque(SDL_Surface* surface)
-{
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] >> 24) != 0xFF) return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -96,7 +85,7 @@ bool TextureCache::SpriteSize(const std::string& path, int& width, int& height)
     return true;
 }
 
-SDL_Texture* TextureCache::Sprite(const std::string& path, int width, int height)
+const TextureCache::Scaled* TextureCache::Sprite(const std::string& path, int width, int height)
 {
     Picture& picture = SpritePicture(path);
     if (picture.loaded && !picture.source && !picture.scaled.contains({width, height})) {
@@ -106,7 +95,7 @@ SDL_Texture* TextureCache::Sprite(const std::string& path, int width, int height
     return ScaledCopy(picture, width, height);
 }
 
-SDL_Texture* TextureCache::Decoded(ui::Texture& texture, int width, int height)
+const TextureCache::Scaled* TextureCache::Decoded(ui::Texture& texture, int width, int height)
 {
     auto* decoded = static_cast<DecodedTexture*>(texture.backendData.get());
     if (!decoded || decoded->owner.lock() != token_) {
@@ -123,7 +112,7 @@ SDL_Texture* TextureCache::Decoded(ui::Texture& texture, int width, int height)
     return ScaledCopy(decoded->picture, width, height);
 }
 
-SDL_Texture* TextureCache::ScaledCopy(Picture& picture, int width, int height)
+const TextureCache::Scaled* TextureCache::ScaledCopy(Picture& picture, int width, int height)
 {
     if (!picture.loaded || width <= 0 || height <= 0) return nullptr;
     auto key = std::make_pair(width, height);
@@ -132,15 +121,18 @@ SDL_Texture* TextureCache::ScaledCopy(Picture& picture, int width, int height)
         if (!picture.source) return nullptr;
         picture.lastScaled = frameCount_;
         SurfacePtr scaled = PictureScaler::Scale(picture.source.get(), width, height);
-        TexturePtr texture(scaled ? SDL_CreateTextureFromSurface(renderer_, scaled.get()) : nullptr);
+        Scaled copy;
+        copy.texture.reset(scaled ? SDL_CreateTextureFromSurface(renderer_, scaled.get()) : nullptr);
         frame_.NoteNewTexture();
-        // Opaque pictures (backgrounds) are copied without blending: far faster in software.
-        if (texture)
-            SDL_SetTextureBlendMode(texture.get(), IsOpaque(scaled.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        found = picture.scaled.emplace(key, std::make_pair(std::move(texture), frameCount_)).first;
+        if (copy.texture) {
+            copy.parts = PictureParts(scaled.get());
+            // Opaque pictures (backgrounds) are copied without blending: far faster in software.
+            SDL_SetTextureBlendMode(copy.texture.get(), copy.parts.Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        found = picture.scaled.emplace(key, std::move(copy)).first;
     }
-    found->second.second = frameCount_;
-    return found->second.first.get();
+    found->second.lastDrawn = frameCount_;
+    return found->second.texture ? &found->second : nullptr;
 }
 
 void TextureCache::EndFrame()
@@ -149,7 +141,7 @@ void TextureCache::EndFrame()
     for (auto& [path, picture] : sprites_) {
         long oldest = picture.scaled.size() > kMostSizes ? 1 : kKeepFrames;
         std::erase_if(picture.scaled,
-                      [this, oldest](const auto& entry) { return frameCount_ - entry.second.second > oldest; });
+                      [this, oldest](const auto& entry) { return frameCount_ - entry.second.lastDrawn > oldest; });
         if (frameCount_ - picture.lastScaled > kKeepSourceFrames) picture.source.reset();
     }
 }

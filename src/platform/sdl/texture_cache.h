@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/picture_parts.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace ui {
@@ -33,9 +34,16 @@ public:
 
     // The picture's own size; false when it cannot be loaded.
     bool SpriteSize(const std::string& path, int& width, int& height);
+    // A picture at one size, ready to copy.
+    struct Scaled {
+        TexturePtr texture;
+        PictureParts parts;
+        long lastDrawn = 0;  // frame
+    };
+
     // The picture at the given size in pixels; null when it cannot be loaded.
-    SDL_Texture* Sprite(const std::string& path, int width, int height);
-    SDL_Texture* Decoded(ui::Texture& texture, int width, int height);
+    const Scaled* Sprite(const std::string& path, int width, int height);
+    const Scaled* Decoded(ui::Texture& texture, int width, int height);
     // Forgets the scaled copies that were not drawn for a while.
     void EndFrame();
 
@@ -47,12 +55,12 @@ public:
         bool loaded = false;
         int width = 0;  // the picture's own size
         int height = 0;
-        long lastScaled = 0;                                                // frame in which the last copy was made
-        std::map<std::pair<int, int>, std::pair<TexturePtr, long>> scaled;  // size -> copy, last frame drawn
+        long lastScaled = 0;                           // frame in which the last copy was made
+        std::map<std::pair<int, int>, Scaled> scaled;  // by size
     };
 
 private:
-    SDL_Texture* ScaledCopy(Picture& picture, int width, int height);
+    const Scaled* ScaledCopy(Picture& picture, int width, int height);
     Picture& SpritePicture(const std::string& path);
     static void Keep(Picture& picture, SurfacePtr source);
 
