@@ -329,6 +329,8 @@ Status SqliteStore::OpenConnection(std::unique_ptr<Connection>* out) const
     // In WAL mode NORMAL keeps every commit across a crash of the process; only an OS crash
     // or power loss can take back the last commits.
     Status status = connection->Exec("PRAGMA synchronous=NORMAL");
+    // Pages are read straight from the file's mapping, without a read call and a copy each.
+    if (status.ok()) status = connection->Exec("PRAGMA mmap_size=1073741824");
     if (!status.ok()) return status;
     *out = std::move(connection);
     return Status::OK();
