@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <atomic>
 #include <future>
 #include <semaphore>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include "test_stores.h"
@@ -308,38 +306,6 @@ TEST_P(StoreTest, DocumentsSurviveReopening)
     std::string document;
     ASSERT_TRUE(store_->Get("dev1", &document).ok());
     EXPECT_EQ(document, R"({"Coin":7})");
-}
-
-// What a queued read answers, waited for.
-std::tuple<Status, std::string, std::int64_t> ReadQueued(Store& store, const std::string& id)
-{
-    std::promise<std::tuple<Status, std::string, std::int64_t>> answer;
-    store.GetWithLedgerAsync(id, [&answer](Status status, std::string document, std::int64_t last) {
-        answer.set_value({status, std::move(document), last});
-    });
-    return answer.get_future().get();
-}
-
-// Reads are answered in batches on connections that stay open: none may answer from a moment
-// before a write that was answered ahead of it, while other reads keep the readers busy.
-TEST_P(StoreTest, ReadsSeeEveryWriteAnsweredBeforeThem)
-{
-    ASSERT_TRUE(store_->Put("other", "{}").ok());
-    std::atomic<bool> done = false;
-    std::vector<std::thread> busy;
-    for (int t = 0; t < 4; ++t)
-        busy.emplace_back([&] {
-            while (!done) EXPECT_TRUE(std::get<0>(ReadQueued(*store_, "other")).ok());
-        });
-    for (int i = 0; i < 50; ++i) {
-        std::string document = "{\"Coin\":" + std::to_string(i) + "}";
-        ASSERT_TRUE(store_->Put("dev", document).ok());
-        auto [status, read, last_entry] = ReadQueued(*store_, "dev");
-        ASSERT_TRUE(status.ok()) << status.ToString();
-        EXPECT_EQ(read, document);
-    }
-    done = true;
-    for (auto& thread : busy) thread.join();
 }
 
 TEST_P(StoreTest, BalanceHistoryKeepsEveryChangeOfTheStoredBalance)
@@ -682,24 +648,6 @@ TEST(SqliteStoreTest, WritesQueueWithoutAThreadEachWhileACommitIsUnderWay)
     std::string document;
     ASSERT_TRUE(store->Get("q19", &document).ok());
     EXPECT_EQ(document, "{\"i\":19}");
-}
-
-// An operator's command writes the same file from another process while the server runs.
-TEST(SqliteStoreTest, ReadsSeeWritesOfAnotherConnectionAtOnce)
-{
-    TestStores stores("sqlite");
-    auto store = stores.OpenStore();
-    ASSERT_TRUE(store->Put("dev", R"({"Coin":0})").ok());
-    ASSERT_TRUE(std::get<0>(ReadQueued(*store, "dev")).ok());
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((stores.dir() / "data" / "trivexa.sqlite3").c_str(), &other), SQLITE_OK);
-    for (int i = 1; i <= 20; ++i) {
-        std::string update = "UPDATE documents SET body = '{\"Coin\":" + std::to_string(i) + "}' WHERE id = 'dev'";
-        ASSERT_EQ(sqlite3_exec(other, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        EXPECT_EQ(std::get<1>(ReadQueued(*store, "dev")), "{\"Coin\":" + std::to_string(i) + "}");
-    }
-    sqlite3_close(other);
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
-#include <iterator>
 #include <limits>
 #include <unordered_map>
 
@@ -69,16 +67,6 @@ CREATE TABLE IF NOT EXISTS balance_history (
 CREATE INDEX IF NOT EXISTS balance_history_by_device ON balance_history (android_id, id);
 )sql";
 
-// One statement, so the body and the entry are of the same moment.
-constexpr const char* kReadWithLedger =
-    "SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = ?1) "
-    "FROM documents WHERE id = ?1";
-
-// Enough reads to spare a reader a wake-up each, few enough to leave some for the others.
-constexpr size_t kMaxReadBatch = 64;
-// How long a reader polls for the next read before it sleeps.
-constexpr auto kLookOut = std::chrono::microseconds(50);
-
 // A real commit, so that a full disk or a read-only file shows; the table is made here rather
 // than with the schema, so that a database from before it still opens when it is read-only.
 constexpr const char* kWriteProbe = R"sql(
@@ -108,8 +96,6 @@ public:
     void Bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
     void Bind(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
     int Step() { return sqlite3_step(stmt_); }
-    // Ready to run again, with new bindings.
-    void Reset() { sqlite3_reset(stmt_); }
     std::int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
     double Real(int column) { return sqlite3_column_double(stmt_, column); }
     std::string Text(int column)
@@ -138,14 +124,6 @@ Redemption ReadRedemption(Statement& row)
     return r;
 }
 
-// SQLite counts every allocation under one process-wide mutex unless told not to; with readers
-// on many threads that mutex is where they wait. Only takes effect before SQLite's first use.
-void StopMemoryStatistics()
-{
-    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    (void)configured;
-}
-
 }  // namespace
 
 class SqliteStore::Connection {
@@ -155,15 +133,6 @@ public:
     {
         for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
         sqlite3_close(db_);
-    }
-
-    // A statement without rows or bindings, compiled once like the others (BEGIN, COMMIT).
-    Status Run(const std::string& sql)
-    {
-        std::unique_ptr<Statement> stmt;
-        Status status = Prepare(sql, &stmt);
-        if (!status.ok()) return status;
-        return stmt->Step() == SQLITE_DONE ? Status::OK() : Error();
     }
 
     Status Exec(const char* sql)
@@ -221,12 +190,6 @@ private:
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
 SqliteStore::~SqliteStore()
 {
-    {
-        std::lock_guard lock(gets_mutex_);
-        closing_readers_ = true;
-    }
-    gets_queued_.notify_all();
-    for (auto& reader : reader_threads_) reader.join();  // answers what is still queued
     if (writer_thread_.joinable()) {
         {
             std::lock_guard lock(puts_mutex_);
@@ -256,9 +219,8 @@ void SqliteStore::CheckpointLoop()
     }
 }
 
-Status SqliteStore::Open(const std::string& path, int readers, std::unique_ptr<Store>* store)
+Status SqliteStore::Open(const std::string& path, std::unique_ptr<Store>* store)
 {
-    StopMemoryStatistics();
     std::unique_ptr<SqliteStore> opened(new SqliteStore(path));
     Status status = opened->OpenConnection(&opened->writer_);
     if (status.ok()) status = ConfigureWriter(*opened->writer_);
@@ -267,8 +229,6 @@ Status SqliteStore::Open(const std::string& path, int readers, std::unique_ptr<S
     if (!status.ok()) return status;
     opened->checkpoint_thread_ = std::thread([store = opened.get()] { store->CheckpointLoop(); });
     opened->writer_thread_ = std::thread([store = opened.get()] { store->WriterLoop(); });
-    for (int i = 0; i < std::max(1, readers); ++i)
-        opened->reader_threads_.emplace_back([store = opened.get()] { store->ReaderLoop(); });
     *store = std::move(opened);
     return Status::OK();
 }
@@ -329,8 +289,6 @@ Status SqliteStore::OpenConnection(std::unique_ptr<Connection>* out) const
     // In WAL mode NORMAL keeps every commit across a crash of the process; only an OS crash
     // or power loss can take back the last commits.
     Status status = connection->Exec("PRAGMA synchronous=NORMAL");
-    // Pages are read straight from the file's mapping, without a read call and a copy each.
-    if (status.ok()) status = connection->Exec("PRAGMA mmap_size=1073741824");
     if (!status.ok()) return status;
     *out = std::move(connection);
     return Status::OK();
@@ -479,18 +437,6 @@ Status ReadDocument(SqliteStore::Connection& db, std::string_view id, std::strin
     if (rc == SQLITE_DONE) return Status::NotFound("no document");
     if (rc != SQLITE_ROW) return db.Error();
     *document = stmt->Text(0);
-    return Status::OK();
-}
-
-Status ReadWithLedger(SqliteStore::Connection& db, Statement& stmt, std::string_view id, std::string* document,
-                      std::int64_t* last_entry)
-{
-    stmt.Bind(1, id);
-    int rc = stmt.Step();
-    if (rc == SQLITE_DONE) return Status::NotFound("no document");
-    if (rc != SQLITE_ROW) return db.Error();
-    *document = stmt.Text(0);
-    *last_entry = stmt.Int(1);
     return Status::OK();
 }
 
@@ -710,103 +656,20 @@ Status SqliteStore::GetWithLedger(std::string_view id, std::string* document, st
 {
     return WithReader([&](Connection& db) {
         std::unique_ptr<Statement> stmt;
-        Status status = db.Prepare(kReadWithLedger, &stmt);
+        // One statement, so the body and the entry are of the same moment.
+        Status status = db.Prepare(
+            "SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = ?1) "
+            "FROM documents WHERE id = ?1",
+            &stmt);
         if (!status.ok()) return status;
-        return ReadWithLedger(db, *stmt, id, document, last_entry);
+        stmt->Bind(1, id);
+        int rc = stmt->Step();
+        if (rc == SQLITE_DONE) return Status::NotFound("no document");
+        if (rc != SQLITE_ROW) return db.Error();
+        *document = stmt->Text(0);
+        *last_entry = stmt->Int(1);
+        return Status::OK();
     });
-}
-
-void SqliteStore::GetWithLedgerAsync(std::string id, GetDone done)
-{
-    bool wake = false;
-    {
-        std::lock_guard lock(gets_mutex_);
-        queued_gets_.push_back({std::move(id), std::move(done)});
-        gets_queued_flag_.store(true, std::memory_order_release);
-        wake = WakeReader();
-    }
-    if (wake) gets_queued_.notify_one();
-}
-
-// One reader on its way is enough: it takes a batch and, if more is queued, wakes the next.
-// A reader that looks out for reads needs no waking at all.
-bool SqliteStore::WakeReader()
-{
-    if (waking_reader_ || reader_looking_out_ || sleeping_readers_ == 0) return false;
-    waking_reader_ = true;
-    return true;
-}
-
-// Under load the next read comes within microseconds, far sooner than a sleeping thread wakes:
-// one reader at a time polls for it a short while before it sleeps.
-void SqliteStore::LookOutForGets(std::unique_lock<std::mutex>& lock)
-{
-    reader_looking_out_ = true;
-    lock.unlock();
-    auto until = std::chrono::steady_clock::now() + kLookOut;
-    while (!gets_queued_flag_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
-        std::this_thread::yield();
-    lock.lock();
-    reader_looking_out_ = false;
-}
-
-void SqliteStore::ReaderLoop()
-{
-    std::unique_ptr<Connection> reader;
-    std::unique_lock lock(gets_mutex_);
-    while (true) {
-        if (!closing_readers_ && queued_gets_.empty() && !reader_looking_out_) LookOutForGets(lock);
-        while (!closing_readers_ && queued_gets_.empty()) {
-            ++sleeping_readers_;
-            gets_queued_.wait(lock);
-            --sleeping_readers_;
-        }
-        if (queued_gets_.empty()) return;  // closing, and everything answered
-        std::vector<PendingGet> batch = TakeGets();
-        gets_queued_flag_.store(!queued_gets_.empty(), std::memory_order_release);
-        waking_reader_ = false;
-        bool wake_another = !queued_gets_.empty() && WakeReader();
-        lock.unlock();
-        if (wake_another) gets_queued_.notify_one();
-        AnswerGets(reader, batch);
-        lock.lock();
-    }
-}
-
-std::vector<SqliteStore::PendingGet> SqliteStore::TakeGets()
-{
-    std::vector<PendingGet> batch;
-    if (queued_gets_.size() <= kMaxReadBatch) {
-        batch.swap(queued_gets_);
-        queued_gets_.reserve(batch.size());  // the next batch is likely of the same size
-        return batch;
-    }
-    auto end = queued_gets_.begin() + kMaxReadBatch;
-    batch.assign(std::make_move_iterator(queued_gets_.begin()), std::make_move_iterator(end));
-    queued_gets_.erase(queued_gets_.begin(), end);
-    return batch;
-}
-
-// The batch shares one read transaction: its locks are taken once, and every read sees the
-// commits answered before the batch was taken.
-void SqliteStore::AnswerGets(std::unique_ptr<Connection>& reader, std::vector<PendingGet>& batch)
-{
-    Status status = reader ? Status::OK() : OpenConnection(&reader);
-    std::unique_ptr<Statement> stmt;
-    if (status.ok()) status = reader->Prepare(kReadWithLedger, &stmt);
-    if (status.ok()) status = reader->Run("BEGIN");
-    if (!status.ok()) {
-        for (PendingGet& get : batch) get.done(status, std::string(), 0);
-        return;
-    }
-    for (PendingGet& get : batch) {
-        std::string document;
-        std::int64_t last_entry = 0;
-        Status read = ReadWithLedger(*reader, *stmt, get.id, &document, &last_entry);
-        stmt->Reset();
-        get.done(read, std::move(document), last_entry);
-    }
-    if (!reader->Run("COMMIT").ok()) reader->Exec("ROLLBACK");
 }
 
 Status SqliteStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -13,18 +12,15 @@
 namespace trivexa::server {
 
 // The embedded default: one SQLite file in WAL mode. Writes go through one connection in turn;
-// reads run beside them, on connections of their own. Document writes are queued for a writer
+// reads use a pool of connections and run beside them. Document writes are queued for a writer
 // thread, which commits everything queued while its last commit ran in one transaction (group
 // commit) and then answers each write; so any number of writes can wait on one commit without
-// a thread each. Document reads are queued for reader threads with a connection each: a reader
-// takes what is queued, up to a batch, reads it in one read transaction and answers each read,
-// so a busy server wakes a reader per batch rather than per read. Checkpoints (copying the WAL
-// into the database file, with its fsync) run once a second on a thread of their own, never in
-// a commit.
+// a thread each. Checkpoints (copying the WAL into the database file, with its fsync) run once
+// a second on a thread of their own, never in a commit.
 class SqliteStore : public Store {
 public:
-    // Opens (and creates when missing) the database file, with `readers` reader threads.
-    static Status Open(const std::string& path, int readers, std::unique_ptr<Store>* store);
+    // Opens (and creates when missing) the database file.
+    static Status Open(const std::string& path, std::unique_ptr<Store>* store);
     ~SqliteStore() override;
 
     Status Get(std::string_view id, std::string* document) override;
@@ -32,12 +28,10 @@ public:
     void PutAsync(std::string id, std::string document, PutDone done) override;
     void PutAfterLedgerAsync(std::string id, std::string document, double doller, std::optional<std::int64_t> seen,
                              LedgerPutDone done) override;
-    // The writer thread commits them, the reader threads read them.
-    bool QueuesDocumentCalls() const override { return true; }
+    bool QueuesPuts() const override { return true; }  // the writer thread commits them
     Status CountDocuments(std::int64_t* count) override;
     Status CheckReady() override;
     Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) override;
-    void GetWithLedgerAsync(std::string id, GetDone done) override;
     Status PutAfterLedger(std::string_view id, std::string_view document, double doller,
                           std::optional<std::int64_t> seen, LedgerCatchUp* out) override;
     Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) override;
@@ -83,20 +77,6 @@ private:
     void CheckpointLoop();
     Status PutOne(const PendingPut& put, LedgerCatchUp* catch_up);
 
-    struct PendingGet {
-        std::string id;
-        GetDone done;
-    };
-    // With gets_mutex_ held: whether to wake a sleeping reader for what is queued.
-    bool WakeReader();
-    void ReaderLoop();
-    // With gets_mutex_ held, let go while it polls.
-    void LookOutForGets(std::unique_lock<std::mutex>& lock);
-    // With gets_mutex_ held: the oldest queued reads, up to a batch.
-    std::vector<PendingGet> TakeGets();
-    // Opens `reader` first when it is not open yet.
-    void AnswerGets(std::unique_ptr<Connection>& reader, std::vector<PendingGet>& batch);
-
     std::string path_;
     std::mutex writer_mutex_;
     std::unique_ptr<Connection> writer_;
@@ -112,18 +92,8 @@ private:
     bool closing_ = false;
     std::unique_ptr<Connection> checkpointer_;
     std::thread checkpoint_thread_;
-    // Connections for the other reads, handed out in turn.
     std::mutex readers_mutex_;
     std::vector<std::unique_ptr<Connection>> idle_readers_;
-    std::mutex gets_mutex_;
-    std::condition_variable gets_queued_;
-    std::vector<PendingGet> queued_gets_;
-    int sleeping_readers_ = 0;
-    bool waking_reader_ = false;                  // a reader has been woken and has not taken its batch yet
-    bool reader_looking_out_ = false;             // a reader polls for reads before it sleeps
-    std::atomic<bool> gets_queued_flag_ = false;  // reads are queued; polled without the mutex
-    bool closing_readers_ = false;
-    std::vector<std::thread> reader_threads_;
 };
 
 }  // namespace trivexa::server

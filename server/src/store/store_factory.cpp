@@ -13,8 +13,7 @@ Status StoreFactory::Open(const ServerSettings& settings, std::unique_ptr<Store>
         std::error_code error;
         std::filesystem::create_directories(settings.data_dir, error);
         if (error) return Status::IOError("cannot create data folder " + settings.data_dir + ": " + error.message());
-        return SqliteStore::Open((std::filesystem::path(settings.data_dir) / "trivexa.sqlite3").string(),
-                                 settings.ThreadCount(), store);
+        return SqliteStore::Open((std::filesystem::path(settings.data_dir) / "trivexa.sqlite3").string(), store);
     }
     if (settings.store == "postgres") {
         if (settings.postgres_url.empty()) return Status::InvalidArgument("--store postgres needs --postgres URL");
