@@ -2,8 +2,8 @@
 # Every server figure from one run, as ratios: trivexa-server against nginx (picture GETs on
 # the same folder, same thread count) and Redis (appendonly, fsync every second) for document
 # GET and durable PUT with the same value and connections; the CPU a PUT costs (and a
-# PostgreSQL GET and PUT, in the server and the database); the document
-# GET tail at 10,000 keep-alive connections; the PostgreSQL store against the SQLite one; two
+# PostgreSQL GET and PUT, in the server and the database); the document GET tail, and its CPU,
+# at 10,000 keep-alive connections; the PostgreSQL store against the SQLite one; two
 # PostgreSQL-backed instances behind nginx against one, mixed GET/PUT. It starts and stops
 # nginx, Redis, PostgreSQL and the servers itself. Loopback only; every run is bounded in time
 # or count (about three minutes in all with the defaults).
@@ -272,7 +272,10 @@ redis_get=$(echo "$redis_rates" | awk -F'","' '/^"GET"/ {print $2}')
 # a slow answer counts in the tail instead of as an error.
 many() { (ulimit -n "$fd_limit"; wrk -t "$CLIENT_THREADS" -c "$MANY_CONNECTIONS" -d "$DURATION" --timeout 10s --latency "$@") \
   | tee -a "$work/wrk.log"; }
+cpu_before=$(cpu_seconds "$sqlite_pid")
 many_get_out=$(many -s "$work/get.lua" "http://127.0.0.1:$server_port")
+many_get_cpu_us=$(awk -v a="$cpu_before" -v b="$(cpu_seconds "$sqlite_pid")" -v n="$(count_of "$many_get_out")" \
+  'BEGIN { printf "%.0f", (b - a) * 1e6 / n }')
 many_picture_out=$(many "http://127.0.0.1:$server_port$picture")
 
 # --- the PostgreSQL store, then two instances of it behind nginx ---
@@ -376,6 +379,7 @@ printf '%-44s %12s\n' "PostgreSQL CPU per PUT (server + db, us)" "$pg_put_cpu"
 printf '%-44s %12s %12s %7s %7s\n' "document GET p99 at $MANY_CONNECTIONS conns (ms)" "$(p99_of "$many_get_out")" \
   "" "" "100"
 printf '%-44s %12s\n' "picture GET p99 at $MANY_CONNECTIONS conns (ms)" "$(p99_of "$many_picture_out")"
+printf '%-44s %12s\n' "CPU per document GET, $MANY_CONNECTIONS conns (us)" "$many_get_cpu_us"
 for out in "$many_get_out" "$many_picture_out"; do
   [ -n "$(errors_of "$out")" ] && echo "  at $MANY_CONNECTIONS connections: $(errors_of "$out")"
 done
