@@ -14,18 +14,25 @@ SDL_Color At(SDL_Surface* surface, int x, int y)
             static_cast<Uint8>(pixel >> 24)};
 }
 
-TEST(SdlPanelPainter, RoundedCornersOutlineAndAShadowBelow)
+// An orange panel with a dark outline and a soft shadow below it.
+sdl::PanelLook ShadowedLook(int width, int height, int radius)
 {
     sdl::PanelLook look;
-    look.width = 200;
-    look.height = 100;
-    look.radius = 40;
+    look.width = width;
+    look.height = height;
+    look.radius = radius;
     look.face = {255, 159, 28, 255};
     look.outlineWidth = 4;
     look.outline = {43, 34, 80, 255};
     look.shadowOffset = 10;
     look.shadowBlur = 16;
     look.shadow = {43, 34, 80, 64};
+    return look;
+}
+
+TEST(SdlPanelPainter, RoundedCornersOutlineAndAShadowBelow)
+{
+    sdl::PanelLook look = ShadowedLook(200, 100, 40);
     sdl::SurfacePtr picture = sdl::PanelPainter::Rasterize(look);
     ASSERT_TRUE(picture);
     int m = look.Margin();
@@ -80,16 +87,7 @@ std::string FirstDifference(SDL_Surface* got, SDL_Surface* want)
 // pixels of its whole picture blended at its place.
 TEST(SdlPanelPainter, APanelDrawnInPartsLeavesThePixelsOfItsWholePicture)
 {
-    sdl::PanelLook shadowed;
-    shadowed.width = 220;
-    shadowed.height = 140;
-    shadowed.radius = 30;
-    shadowed.face = {255, 159, 28, 255};
-    shadowed.outlineWidth = 4;
-    shadowed.outline = {43, 34, 80, 255};
-    shadowed.shadowOffset = 10;
-    shadowed.shadowBlur = 16;
-    shadowed.shadow = {43, 34, 80, 64};
+    sdl::PanelLook shadowed = ShadowedLook(220, 140, 30);
     sdl::PanelLook plain = shadowed;
     plain.outlineWidth = 0;
     plain.shadowOffset = 0;
