@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include "raw_connection.h"
 #include "test_server.h"
 
 namespace {
@@ -114,6 +115,28 @@ TEST_P(DocumentRoutesTest, DocumentBaseIsASetting)
     EXPECT_EQ(client_->Put("/cloud/v1/dev.json", Record(1)).result_int(), 204);
     EXPECT_EQ(client_->Get("/cloud/v1/dev.json").body(), Record(1));
     EXPECT_EQ(client_->Get("/players/dev.json").result_int(), 404);
+}
+
+// Sent all at once to one connection thread, so the reads are taken together: each connection
+// gets the answer to its own request.
+TEST_P(DocumentRoutesTest, GetsArrivingTogetherAreEachAnsweredOnTheirOwnConnection)
+{
+    Restart([](auto& settings) { settings.threads = 1; });
+    for (int device = 0; device < 8; device += 2)
+        ASSERT_EQ(client_->Put("/players/dev" + std::to_string(device) + ".json", Record(1, device)).result_int(), 204);
+
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (int device = 0; device < 8; ++device) {
+        connections.push_back(std::make_unique<RawConnection>(server_.port()));
+        ASSERT_TRUE(connections.back()->Send("GET /players/dev" + std::to_string(device) +
+                                             ".json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    }
+    for (int device = 0; device < 8; ++device) {
+        std::string reply = connections[device]->ReadAll();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+        std::string expected = device % 2 == 0 ? Record(1, device) : "null";
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n" + expected)) << device << ": " << reply;
+    }
 }
 
 INSTANTIATE_FOR_BOTH_STORES(DocumentRoutesTest);

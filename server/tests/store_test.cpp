@@ -570,24 +570,33 @@ TEST_P(StoreTest, ReadsTakenTogetherEachGetTheirOwnDocument)
                                      {"nobody", false, "", 0},
                                      {"b", true, R"({"Doller":4})", 1},
                                      {"a", true, R"({"Coin":1})", 0}};
-    std::vector<std::promise<std::tuple<Status, std::string, std::int64_t>>> answers(reads.size());
+    // Queued one by one while the store is busy, and handed over as one batch.
+    std::vector<std::promise<DocumentRead>> queued(reads.size());
     {
         BusyStore busy(*store_, WritingConnections(stores_));
         for (size_t i = 0; i < reads.size(); ++i)
             store_->GetWithLedgerAsync(reads[i].id,
-                                       [&answers, i](Status status, std::string document, std::int64_t last) {
-                                           answers[i].set_value({status, std::move(document), last});
+                                       [&queued, i](Status status, std::string document, std::int64_t last) {
+                                           queued[i].set_value({"", status, std::move(document), last});
                                        });
     }
+    std::vector<DocumentRead> batch(reads.size());
     for (size_t i = 0; i < reads.size(); ++i) {
-        auto [status, document, last_entry] = answers[i].get_future().get();
-        ASSERT_EQ(status.ok(), reads[i].found) << reads[i].id << ": " << status.ToString();
-        if (!status.ok()) {
-            EXPECT_TRUE(status.IsNotFound());
-            continue;
+        batch[i].id = reads[i].id;
+        batch[i].document = "left from an earlier read";
+    }
+    store_->GetManyWithLedger(batch);
+
+    for (size_t i = 0; i < reads.size(); ++i) {
+        for (const DocumentRead& answer : {queued[i].get_future().get(), batch[i]}) {
+            ASSERT_EQ(answer.status.ok(), reads[i].found) << reads[i].id << ": " << answer.status.ToString();
+            if (!answer.status.ok()) {
+                EXPECT_TRUE(answer.status.IsNotFound());
+                continue;
+            }
+            EXPECT_EQ(answer.document, reads[i].document) << reads[i].id;
+            EXPECT_EQ(answer.last_entry, reads[i].last_entry) << reads[i].id;
         }
-        EXPECT_EQ(document, reads[i].document) << reads[i].id;
-        EXPECT_EQ(last_entry, reads[i].last_entry) << reads[i].id;
     }
 }
 

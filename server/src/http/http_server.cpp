@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "http/event_loop_thread.h"
 #include "http/http_session.h"
 #include "log/server_log.h"
 
@@ -70,7 +71,7 @@ Status HttpServer::Start(const std::string& host, std::uint16_t port)
     Accept();
     for (auto* loop : AllLoops()) {
         keep_running_.push_back(asio::make_work_guard(*loop));
-        threads_.emplace_back([loop] { loop->run(); });
+        threads_.emplace_back([loop] { EventLoopThread::Run(*loop); });
     }
     return Status::OK();
 }

@@ -26,12 +26,17 @@ void DocumentRoute::Handle(const Request& request, std::string_view file_name, R
     if (auto refusal = Refusal(request, file_name)) return respond(std::move(*refusal));
     std::string_view id = file_name.substr(0, file_name.size() - kSuffix.size());
     if (request.method() == http::verb::put) return Put(request, id, std::move(respond));
-    ReachStore(store_.QueuesDocumentCalls(), [this, &request, id, respond = std::move(respond)] {
-        store_.GetWithLedgerAsync(std::string(id),
-                                  [&request, respond](Status status, std::string document, std::int64_t last_entry) {
-                                      respond(GetAnswer(request, status, std::move(document), last_entry));
-                                  });
-    });
+    Get(request, id, std::move(respond));
+}
+
+// A store that queues its reads batches them itself; for the others the IO thread gathers them.
+void DocumentRoute::Get(const Request& request, std::string_view id, Responder respond)
+{
+    if (!store_.QueuesDocumentCalls()) return reads_.Read(request, std::string(id), std::move(respond));
+    store_.GetWithLedgerAsync(std::string(id),
+                              [&request, respond](Status status, std::string document, std::int64_t last_entry) {
+                                  respond(GetAnswer(request, status, std::move(document), last_entry));
+                              });
 }
 
 // A store call that only queues its work is made from here, without a hop through a store

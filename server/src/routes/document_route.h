@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "http/http_types.h"
+#include "routes/document_reads.h"
 #include "routes/shared_secret.h"
 #include "store/store.h"
 #include "store/store_executor.h"
@@ -13,9 +14,9 @@
 namespace trivexa::server {
 
 // GET and PUT of one device's player record, "<id>.json" below the document base path. The
-// request is checked on the calling thread; the store is reached from a store thread (or from
-// the calling thread, when the store only queues the call), and a PUT is answered when its
-// commit is done.
+// request is checked on the calling thread; the store is reached from a store thread, GETs in
+// batches (or from the calling thread, when the store only queues the call), and a PUT is
+// answered when its commit is done.
 class DocumentRoute {
 public:
     using Responder = std::function<void(Response)>;
@@ -25,7 +26,11 @@ public:
         : store_(store),
           executor_(executor),
           secret_(std::move(secret)),
-          refuse_saves_while_(std::move(refuse_saves_while))
+          refuse_saves_while_(std::move(refuse_saves_while)),
+          reads_(executor, [&store](std::vector<DocumentRead>& reads) { store.GetManyWithLedger(reads); },
+                 [](const Request& request, DocumentRead& read) {
+                     return GetAnswer(request, read.status, std::move(read.document), read.last_entry);
+                 })
     {
     }
 
@@ -37,6 +42,7 @@ private:
     std::optional<Response> Refusal(const Request& request, std::string_view file_name);
     static Response GetAnswer(const Request& request, const Status& status, std::string document,
                               std::int64_t last_entry);
+    void Get(const Request& request, std::string_view id, Responder respond);
     void Put(const Request& request, std::string_view id, Responder respond);
     void ReachStore(bool call_only_queues, std::function<void()> call);
 
@@ -44,6 +50,7 @@ private:
     StoreExecutor& executor_;
     SharedSecret secret_;
     std::string refuse_saves_while_;
+    DocumentReads reads_;
 };
 
 }  // namespace trivexa::server

@@ -96,12 +96,20 @@ public:
     void Bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
     void Bind(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
     int Step() { return sqlite3_step(stmt_); }
+    // Ready to be stepped again, with new bindings.
+    void Reset() { sqlite3_reset(stmt_); }
     std::int64_t Int(int column) { return sqlite3_column_int64(stmt_, column); }
     double Real(int column) { return sqlite3_column_double(stmt_, column); }
     std::string Text(int column)
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
         return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+    // The same into `out`, in the storage it already has when that is large enough.
+    void CopyText(int column, std::string* out)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        out->assign(text ? text : "", text ? static_cast<size_t>(sqlite3_column_bytes(stmt_, column)) : 0);
     }
 
 private:
@@ -427,6 +435,25 @@ Status SqliteStore::CountDocuments(std::int64_t* count)
 
 namespace {
 
+// One statement, so the body and the entry are of the same moment.
+constexpr const char* kReadWithLedger =
+    "SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = ?1) "
+    "FROM documents WHERE id = ?1";
+
+Status ReadWithLedger(SqliteStore::Connection& db, Statement& stmt, std::string_view id, std::string* document,
+                      std::int64_t* last_entry)
+{
+    stmt.Bind(1, id);
+    int rc = stmt.Step();
+    Status status = rc == SQLITE_ROW ? Status::OK() : rc == SQLITE_DONE ? Status::NotFound("no document") : db.Error();
+    if (rc == SQLITE_ROW) {
+        stmt.CopyText(0, document);
+        *last_entry = stmt.Int(1);
+    }
+    stmt.Reset();
+    return status;
+}
+
 Status ReadDocument(SqliteStore::Connection& db, std::string_view id, std::string* document)
 {
     std::unique_ptr<Statement> stmt;
@@ -656,20 +683,28 @@ Status SqliteStore::GetWithLedger(std::string_view id, std::string* document, st
 {
     return WithReader([&](Connection& db) {
         std::unique_ptr<Statement> stmt;
-        // One statement, so the body and the entry are of the same moment.
-        Status status = db.Prepare(
-            "SELECT body, (SELECT COALESCE(MAX(entry), 0) FROM money_ledger WHERE android_id = ?1) "
-            "FROM documents WHERE id = ?1",
-            &stmt);
+        Status status = db.Prepare(kReadWithLedger, &stmt);
+        return status.ok() ? ReadWithLedger(db, *stmt, id, document, last_entry) : status;
+    });
+}
+
+// One reader, statement and read transaction for the whole batch: every read of it sees the
+// same commit, made after the last of them was asked for. A read that fails fails alone.
+void SqliteStore::GetManyWithLedger(std::vector<DocumentRead>& reads)
+{
+    Status status = WithReader([&](Connection& db) {
+        std::unique_ptr<Statement> stmt;
+        Status status = db.Prepare(kReadWithLedger, &stmt);
         if (!status.ok()) return status;
-        stmt->Bind(1, id);
-        int rc = stmt->Step();
-        if (rc == SQLITE_DONE) return Status::NotFound("no document");
-        if (rc != SQLITE_ROW) return db.Error();
-        *document = stmt->Text(0);
-        *last_entry = stmt->Int(1);
+        bool in_transaction = db.Exec("BEGIN").ok();
+        for (DocumentRead& read : reads)
+            read.status = ReadWithLedger(db, *stmt, read.id, &read.document, &read.last_entry);
+        // A reader left inside a transaction would answer later batches from an old snapshot.
+        if (in_transaction && !db.Exec("COMMIT").ok()) db.Exec("ROLLBACK");
         return Status::OK();
     });
+    if (status.ok()) return;
+    for (DocumentRead& read : reads) read.status = status;
 }
 
 Status SqliteStore::CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out)

@@ -12,10 +12,10 @@
 namespace trivexa::server {
 
 // The embedded default: one SQLite file in WAL mode. Writes go through one connection in turn;
-// reads use a pool of connections and run beside them. Document writes are queued for a writer
-// thread, which commits everything queued while its last commit ran in one transaction (group
-// commit) and then answers each write; so any number of writes can wait on one commit without
-// a thread each. Checkpoints (copying the WAL into the database file, with its fsync) run once
+// reads use a pool of connections and run beside them, a batch of document reads in one read
+// transaction. Document writes are queued for a writer thread, which commits everything queued
+// while its last commit ran in one transaction (group commit) and then answers each write; so
+// any number of writes can wait on one commit without a thread each. Checkpoints (copying the WAL into the database file, with its fsync) run once
 // a second on a thread of their own, never in a commit.
 class SqliteStore : public Store {
 public:
@@ -32,6 +32,7 @@ public:
     Status CountDocuments(std::int64_t* count) override;
     Status CheckReady() override;
     Status GetWithLedger(std::string_view id, std::string* document, std::int64_t* last_entry) override;
+    void GetManyWithLedger(std::vector<DocumentRead>& reads) override;
     Status PutAfterLedger(std::string_view id, std::string_view document, double doller,
                           std::optional<std::int64_t> seen, LedgerCatchUp* out) override;
     Status CatchUpLedger(std::string_view id, std::int64_t seen, LedgerCatchUp* out) override;

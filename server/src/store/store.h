@@ -10,6 +10,7 @@
 
 #include "store/audit_entry.h"
 #include "store/balance_change.h"
+#include "store/document_read.h"
 #include "store/ledger_entry.h"
 #include "store/redemption.h"
 #include "store/status.h"
@@ -61,6 +62,12 @@ public:
         std::int64_t last_entry = 0;
         Status status = GetWithLedger(id, &document, &last_entry);
         done(status, std::move(document), last_entry);
+    }
+    // GetWithLedger of every read, each with its own status, on the calling thread; a store may
+    // take them in one read transaction.
+    virtual void GetManyWithLedger(std::vector<DocumentRead>& reads)
+    {
+        for (DocumentRead& read : reads) read.status = GetWithLedger(read.id, &read.document, &read.last_entry);
     }
     // Put of a copy whose `Doller` is `doller` and that holds the ledger entries up to `seen`:
     // the amounts of later entries are added to its balance first. Without `seen` the copy is
