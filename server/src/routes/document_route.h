@@ -27,10 +27,11 @@ public:
           executor_(executor),
           secret_(std::move(secret)),
           refuse_saves_while_(std::move(refuse_saves_while)),
-          reads_(executor, [&store](std::vector<DocumentRead>& reads) { store.GetManyWithLedger(reads); },
-                 [](const Request& request, DocumentRead& read) {
-                     return GetAnswer(request, read.status, std::move(read.document), read.last_entry);
-                 })
+          reads_(
+              executor, [&store](std::vector<DocumentRead>& reads) { store.GetManyWithLedger(reads); },
+              [](const Request& request, DocumentRead& read) {
+                  return GetAnswer(request, read.status, std::move(read.document), read.last_entry);
+              })
     {
     }
 

@@ -15,8 +15,9 @@ namespace trivexa::server {
 // reads use a pool of connections and run beside them, a batch of document reads in one read
 // transaction. Document writes are queued for a writer thread, which commits everything queued
 // while its last commit ran in one transaction (group commit) and then answers each write; so
-// any number of writes can wait on one commit without a thread each. Checkpoints (copying the WAL into the database file, with its fsync) run once
-// a second on a thread of their own, never in a commit.
+// any number of writes can wait on one commit without a thread each. Checkpoints (copying the
+// WAL into the database file, with its fsync) run once a second on a thread of their own, never
+// in a commit.
 class SqliteStore : public Store {
 public:
     // Opens (and creates when missing) the database file.
