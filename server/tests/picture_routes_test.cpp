@@ -123,6 +123,19 @@ TEST_P(PictureRoutesTest, EachAnswerKeepsOrClosesTheConnectionAsAsked)
     for (const Pair& pair : pairs) EXPECT_EQ(client_->SendRaw(pair.requests), pair.reply) << pair.requests;
 }
 
+// A picture larger than the socket's buffer goes out in many writes and arrives whole.
+TEST_P(PictureRoutesTest, LargePictureArrivesWhole)
+{
+    std::string large(24 * 1024 * 1024, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+    std::ofstream(stores_.dir() / "content/QuizGame/Animals/Large.png", std::ios::binary) << large;
+
+    auto answer = client_->Get(kPictures + "Animals/Large.png");
+    ASSERT_EQ(answer.result_int(), 200);
+    EXPECT_TRUE(answer.body() == large) << "the body differs";
+    EXPECT_EQ(client_->Get(kPictures + "Animals/Cat.png").result_int(), 200) << "the connection goes on";
+}
+
 INSTANTIATE_FOR_BOTH_STORES(PictureRoutesTest);
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+
 #include <array>
+#include <cerrno>
 
 #include "config/server_settings.h"
 #include "http/http_server.h"
@@ -30,6 +34,7 @@ HttpSession::HttpSession(Socket socket, HttpServer& server, std::uint64_t id)
     auto endpoint = socket_.remote_endpoint(error);
     remote_ = error ? "-" : endpoint.address().to_string();
     socket_.set_option(asio::ip::tcp::no_delay(true), error);
+    socket_.non_blocking(true, error);  // for the sendfile writes, made outside Asio
 }
 
 HttpSession::~HttpSession() { server_.Unregister(id_); }
@@ -141,11 +146,44 @@ void HttpSession::SendPrepared(PreparedAnswer answer, bool close)
     body_bytes_ = prepared_->body.size();
     close = close || !prepared_->keep_alive;
     std::string_view header = close ? prepared_->closing_header : prepared_->header;
+    if (prepared_->body_file >= 0 && !prepared_->body.empty()) {
+        header_left_ = header;
+        body_sent_ = 0;
+        return SendFromFile(close);
+    }
     std::array<asio::const_buffer, 2> buffers{asio::buffer(header.data(), header.size()),
                                               asio::buffer(prepared_->body.data(), prepared_->body.size())};
     asio::async_write(socket_, buffers, [self = shared_from_this(), close](beast::error_code error, size_t) {
         self->OnWrite(error, close);
     });
+}
+
+// The header goes with MSG_MORE, so that it leaves in one segment with the start of the body.
+void HttpSession::SendFromFile(bool close)
+{
+    const int socket = socket_.native_handle();
+    while (!header_left_.empty() || body_sent_ < prepared_->body.size()) {
+        ssize_t sent;
+        if (!header_left_.empty()) {
+            sent = ::send(socket, header_left_.data(), header_left_.size(), MSG_NOSIGNAL | MSG_MORE);
+            if (sent > 0) header_left_.remove_prefix(static_cast<size_t>(sent));
+        } else {
+            auto offset = static_cast<off_t>(prepared_->body_offset + body_sent_);
+            sent = ::sendfile(socket, prepared_->body_file, &offset, prepared_->body.size() - body_sent_);
+            if (sent > 0) body_sent_ += static_cast<size_t>(sent);
+        }
+        if (sent > 0) continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            socket_.async_wait(Socket::wait_write, [self = shared_from_this(), close](beast::error_code error) {
+                if (error) return self->OnWrite(error, close);
+                self->SendFromFile(close);
+            });
+            return;
+        }
+        if (sent < 0 && errno == EINTR) continue;
+        return OnWrite(beast::error_code(sent < 0 ? errno : EIO, boost::system::system_category()), close);
+    }
+    OnWrite(beast::error_code(), close);
 }
 
 void HttpSession::OnWrite(beast::error_code error, bool close)

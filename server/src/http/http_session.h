@@ -44,6 +44,9 @@ private:
     void Send(Answer answer);
     void SendResponse(Response response, bool close);
     void SendPrepared(PreparedAnswer answer, bool close);
+    // The header, then the body by sendfile from the prepared answer's file, waiting whenever
+    // the socket's buffer is full.
+    void SendFromFile(bool close);
     void OnWrite(boost::beast::error_code error, bool close);
     // One timer for the connection's life: it wakes at the deadline it was armed for, and arms
     // again when requests have moved the deadline on meanwhile, instead of once per read.
@@ -57,6 +60,8 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     std::optional<Response> response_;
     std::optional<PreparedAnswer> prepared_;
+    std::string_view header_left_;
+    std::size_t body_sent_ = 0;
     std::optional<http::response<http::empty_body>> continue_;
     HttpServer& server_;
     std::uint64_t id_;

@@ -2,6 +2,7 @@
 
 #include <boost/beast/http/status.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct PreparedAnswer {
     std::string_view closing_header;
     bool keep_alive = false;
     std::string_view body;  // empty for 304; the session leaves it out of a HEAD answer
+    // When not -1, the body's bytes also lie at `body_offset` in this file, for sendfile.
+    int body_file = -1;
+    std::size_t body_offset = 0;
     std::shared_ptr<const void> bytes;  // holds what the views above point into
 };
 

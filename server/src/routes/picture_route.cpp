@@ -55,6 +55,7 @@ PictureRoute::PictureRoute(const std::string& content_dir)
     root_ = std::filesystem::canonical(std::filesystem::path(content_dir) / "QuizGame", error);
     if (error) root_.clear();
     root_prefix_ = root_.string() + '/';
+    bytes_ = SendableBytes::Create(kCacheBudget);
 }
 
 Answer PictureRoute::Handle(const Request& request, std::string_view folder_and_name)
@@ -101,7 +102,7 @@ Response PictureRoute::Header(const Picture& picture, unsigned version, bool unc
     response.keep_alive(keep_alive);
     if (!unchanged) {
         response.set(http::field::content_type, "image/png");
-        response.content_length(picture.body.size());
+        response.content_length(picture.size);
     }
     return response;
 }
@@ -115,6 +116,10 @@ Answer PictureRoute::Prepared(std::shared_ptr<const Picture> picture, bool http1
     answer.closing_header = picture->headers[HeaderIndex(http11, unchanged, false)];
     answer.keep_alive = keep_alive;
     if (!unchanged) answer.body = picture->body;
+    if (picture->file) {
+        answer.body_file = picture->file->fd();
+        answer.body_offset = picture->file_offset;
+    }
     answer.bytes = std::move(picture);
     return answer;
 }
@@ -179,9 +184,9 @@ std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(std::string_view
 
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (bytes.size() != size) return nullptr;  // changed while reading: the next request retries
     auto picture = std::make_shared<Picture>();
-    picture->body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (picture->body.size() != size) return nullptr;  // changed while reading: the next request retries
     picture->size = size;
     picture->mtime_ns = mtime_ns;
     picture->mtime = info.st_mtim.tv_sec;
@@ -200,13 +205,23 @@ std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(std::string_view
         }
 
     std::unique_lock lock(cache_mutex_);
+    // A new file for the bytes too: the old one goes with the last answer that still sends from it.
     if (cached_bytes_ + size > kCacheBudget) {
         cache_.clear();
         cached_bytes_ = 0;
+        bytes_ = SendableBytes::Create(kCacheBudget);
+    }
+    std::optional<std::size_t> offset = bytes_ ? bytes_->Append(bytes) : std::nullopt;
+    if (offset) {
+        picture->file = bytes_;
+        picture->file_offset = *offset;
+        picture->body = bytes_->View(*offset, size);
+    } else {
+        picture->owned = std::move(bytes);
+        picture->body = picture->owned;
     }
     auto found = cache_.find(key);
     auto& slot = found != cache_.end() ? found->second : cache_[std::string(key)];
-    if (slot) cached_bytes_ -= slot->size;
     slot = picture;
     cached_bytes_ += size;
     return picture;

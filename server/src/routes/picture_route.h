@@ -12,11 +12,13 @@
 #include <unordered_map>
 
 #include "http/http_types.h"
+#include "http/sendable_bytes.h"
 
 namespace trivexa::server {
 
 // Question pictures below the content folder's "QuizGame": "<folder>/<name>.png", both plain
-// names. Files are kept in memory with their answers' headers; one stat per request tells whether
+// names. Files are kept in memory, in a file the session can send from, with their answers'
+// headers; one stat per request tells whether
 // the cached copy is still the same file (device, inode, size and time), otherwise the path is
 // checked and read again.
 class PictureRoute {
@@ -27,7 +29,10 @@ public:
 
 private:
     struct Picture {
-        std::string body;
+        std::string_view body;  // in `file` at `file_offset`, or in `owned`
+        std::shared_ptr<SendableBytes> file;
+        std::size_t file_offset = 0;
+        std::string owned;
         std::string etag;
         std::string last_modified;
         std::time_t mtime = 0;
@@ -63,7 +68,8 @@ private:
     std::string root_prefix_;  // root_ and a slash
     std::shared_mutex cache_mutex_;
     std::unordered_map<std::string, std::shared_ptr<const Picture>, KeyHash, std::equal_to<>> cache_;
-    std::uintmax_t cached_bytes_ = 0;
+    std::uintmax_t cached_bytes_ = 0;  // read since the cache was last emptied
+    std::shared_ptr<SendableBytes> bytes_;  // where the cached pictures' bytes go
 };
 
 }  // namespace trivexa::server
