@@ -38,8 +38,7 @@ bool RawConnection::ClosedByServer()
 {
     char chunk[4096];
     ssize_t n;
-    while ((n = read(fd_, chunk, sizeof chunk)) > 0) {
-    }
+    while ((n = read(fd_, chunk, sizeof chunk)) > 0) {}
     return n == 0 || errno == ECONNRESET;
 }
 

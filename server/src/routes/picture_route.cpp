@@ -174,8 +174,7 @@ std::shared_ptr<const PictureRoute::Picture> PictureRoute::Cached(std::string_vi
     return same ? found->second : nullptr;
 }
 
-std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(std::string_view key,
-                                                                const std::filesystem::path& file)
+std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(std::string_view key, const std::filesystem::path& file)
 {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) return nullptr;

@@ -68,7 +68,7 @@ private:
     std::string root_prefix_;  // root_ and a slash
     std::shared_mutex cache_mutex_;
     std::unordered_map<std::string, std::shared_ptr<const Picture>, KeyHash, std::equal_to<>> cache_;
-    std::uintmax_t cached_bytes_ = 0;  // read since the cache was last emptied
+    std::uintmax_t cached_bytes_ = 0;       // read since the cache was last emptied
     std::shared_ptr<SendableBytes> bytes_;  // where the cached pictures' bytes go
 };
 
