@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "test_server.h"
 
@@ -92,6 +93,47 @@ TEST_P(PictureRoutesTest, HeadAnswersHeadersOnly)
     EXPECT_EQ(answer.result_int(), 200);
     EXPECT_TRUE(answer.body().empty());
     EXPECT_EQ(client_->Send(http::verb::post, kPictures + "Animals/Cat.png", "x").result_int(), 405);
+}
+
+// Answers made once per picture still follow each request's version and wish to keep the
+// connection: the first of two pipelined requests keeps it open, the second closes it.
+TEST_P(PictureRoutesTest, EachAnswerKeepsOrClosesTheConnectionAsAsked)
+{
+    const std::string cat = kPictures + "Animals/Cat.png";
+    auto first = client_->Get(cat);
+    const std::string file = FileText(stores_.dir() / "content/QuizGame/Animals/Cat.png");
+    const std::string fixed = "Server: trivexa-server\r\nETag: " + std::string(first[http::field::etag]) +
+                              "\r\nLast-Modified: " + std::string(first[http::field::last_modified]) +
+                              "\r\nCache-Control: public, max-age=86400\r\n";
+    const std::string typed = "Content-Type: image/png\r\nContent-Length: " + std::to_string(file.size()) + "\r\n";
+    struct Pair {
+        std::string requests, reply;
+    };
+    const std::vector<Pair> pairs = {
+        {"GET " + cat + " HTTP/1.1\r\n\r\nGET " + cat + " HTTP/1.1\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 200 OK\r\n" + fixed + typed + "\r\n" + file +  //
+             "HTTP/1.1 200 OK\r\n" + fixed + typed + "Connection: close\r\n\r\n" + file},
+        {"GET " + cat + " HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET " + cat + " HTTP/1.0\r\n\r\n",
+         "HTTP/1.0 200 OK\r\n" + fixed + "Connection: keep-alive\r\n" + typed + "\r\n" + file +  //
+             "HTTP/1.0 200 OK\r\n" + fixed + typed + "\r\n" + file},
+        {"HEAD " + cat + " HTTP/1.1\r\n\r\nGET " + cat + " HTTP/1.1\r\nIf-None-Match: *\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 200 OK\r\n" + fixed + typed + "\r\n" +  //
+             "HTTP/1.1 304 Not Modified\r\n" + fixed + "Connection: close\r\n\r\n"},
+    };
+    for (const Pair& pair : pairs) EXPECT_EQ(client_->SendRaw(pair.requests), pair.reply) << pair.requests;
+}
+
+// A picture larger than the socket's buffer goes out in many writes and arrives whole.
+TEST_P(PictureRoutesTest, LargePictureArrivesWhole)
+{
+    std::string large(24 * 1024 * 1024, '\0');
+    for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+    std::ofstream(stores_.dir() / "content/QuizGame/Animals/Large.png", std::ios::binary) << large;
+
+    auto answer = client_->Get(kPictures + "Animals/Large.png");
+    ASSERT_EQ(answer.result_int(), 200);
+    EXPECT_TRUE(answer.body() == large) << "the body differs";
+    EXPECT_EQ(client_->Get(kPictures + "Animals/Cat.png").result_int(), 200) << "the connection goes on";
 }
 
 INSTANTIATE_FOR_BOTH_STORES(PictureRoutesTest);

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 RawConnection::RawConnection(std::uint16_t port) : fd_(socket(AF_INET, SOCK_STREAM, 0))
 {
     sockaddr_in address{};
@@ -30,6 +32,14 @@ std::string RawConnection::ReadAll()
     ssize_t n;
     while ((n = read(fd_, chunk, sizeof chunk)) > 0) reply.append(chunk, static_cast<size_t>(n));
     return reply;
+}
+
+bool RawConnection::ClosedByServer()
+{
+    char chunk[4096];
+    ssize_t n;
+    while ((n = read(fd_, chunk, sizeof chunk)) > 0) {}
+    return n == 0 || errno == ECONNRESET;
 }
 
 std::string HealthOnNewConnection(std::uint16_t port)

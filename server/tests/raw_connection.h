@@ -16,6 +16,9 @@ public:
     bool Send(const std::string& bytes);
     // Everything until the server closes the connection (or the 10 s run out).
     std::string ReadAll();
+    // Reads what comes until the end: true when the server closed the connection, false when the
+    // 10 s ran out first.
+    bool ClosedByServer();
     int fd() const { return fd_; }
 
 private:

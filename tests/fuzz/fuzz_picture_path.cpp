@@ -45,7 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PictureRoute route(MakeContentFolder().string());
     std::string path(reinterpret_cast<const char*>(data), size);
     Request request(http::verb::get, "/Games_and_Apps/trivexa/QuizGame/" + path, 11);
-    Response response = route.Handle(request, path);
-    if (response.result() == http::status::ok && response.body() != kInside) std::abort();
+    Answer answer = route.Handle(request, path);
+    if (auto* prepared = std::get_if<PreparedAnswer>(&answer)) {
+        if (prepared->status == http::status::ok && prepared->body != kInside) std::abort();
+    } else if (auto& response = std::get<Response>(answer);
+               response.result() == http::status::ok && response.body() != kInside) {
+        std::abort();
+    }
     return 0;
 }

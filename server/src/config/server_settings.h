@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,9 @@ struct ServerSettings {
     int max_connections = 0;
     // How long a stop waits for requests in progress, bodies still arriving included.
     int drain_seconds = 10;
+    // A connection is closed when it waits this long for a request, or takes longer over one
+    // request and its answer. No flag: only tests shorten it.
+    std::chrono::milliseconds idle_timeout = std::chrono::seconds(60);
 
     std::string document_base = "/players/";
     // Empty: document routes are open (the embedded server). Otherwise clients send

@@ -45,6 +45,7 @@ HttpServer::HttpServer(Router& router, AccessLog access_log, const ServerSetting
       thread_count_(settings.ThreadCount()),
       max_connections_(settings.max_connections > 0 ? settings.max_connections : DefaultConnectionCap()),
       drain_time_(settings.drain_seconds),
+      idle_timeout_(settings.idle_timeout),
       loops_(MakeLoops(thread_count_)),
       accept_loop_(std::make_unique<asio::io_context>(1)),
       acceptor_(*accept_loop_),
@@ -89,7 +90,7 @@ void HttpServer::AcceptQueued()
 {
     while (!stopping_) {
         boost::system::error_code error;
-        asio::ip::tcp::socket socket = acceptor_.accept(*loops_[next_loop_++ % loops_.size()], error);
+        HttpSession::Socket socket = acceptor_.accept(*loops_[next_loop_++ % loops_.size()], error);
         if (error == asio::error::would_block || error == asio::error::try_again) return Accept();
         if (error) return AcceptAfterPause(error);
         accept_failing_ = false;
@@ -97,7 +98,7 @@ void HttpServer::AcceptQueued()
     }
 }
 
-void HttpServer::Admit(asio::ip::tcp::socket socket)
+void HttpServer::Admit(HttpSession::Socket socket)
 {
     if (OpenConnections() >= static_cast<size_t>(max_connections_)) return TurnAway(std::move(socket));
     std::uint64_t id = next_session_id_++;
@@ -125,7 +126,7 @@ void HttpServer::AcceptAfterPause(const boost::system::error_code& error)
     });
 }
 
-void HttpServer::TurnAway(asio::ip::tcp::socket socket)
+void HttpServer::TurnAway(HttpSession::Socket socket)
 {
     static constexpr std::string_view kBusy =
         "HTTP/1.1 503 Service Unavailable\r\nServer: trivexa-server\r\nContent-Type: text/plain; charset=utf-8\r\n"

@@ -17,12 +17,11 @@
 
 #include "config/server_settings.h"
 #include "http/access_log.h"
+#include "http/http_session.h"
 #include "http/router.h"
 #include "store/status.h"
 
 namespace trivexa::server {
-
-class HttpSession;
 
 // HTTP/1.1 with keep-alive on a pool of threads, one per core by default. Each thread runs its
 // own event loop; a thread of its own accepts connections and deals them out to them in turn.
@@ -48,6 +47,7 @@ public:
     void Register(std::uint64_t id, const std::shared_ptr<HttpSession>& session);
     void Unregister(std::uint64_t id);
     bool stopping() const { return stopping_; }
+    std::chrono::milliseconds idle_timeout() const { return idle_timeout_; }
     Router& router() { return router_; }
     const AccessLog& access_log() const { return access_log_; }
 
@@ -57,11 +57,11 @@ private:
     // connections does not overflow its queue (whose dropped handshakes wait a second or more
     // for a resend).
     void AcceptQueued();
-    void Admit(boost::asio::ip::tcp::socket socket);
+    void Admit(HttpSession::Socket socket);
     // After a failed accept (out of descriptors or buffers, a connection aborted in the queue).
     void AcceptAfterPause(const boost::system::error_code& error);
     // Answers 503 and closes, so a connection beyond the cap holds its descriptor for no time.
-    static void TurnAway(boost::asio::ip::tcp::socket socket);
+    static void TurnAway(HttpSession::Socket socket);
     size_t OpenConnections();
     // The connections' loops and the accepting one.
     std::vector<boost::asio::io_context*> AllLoops();
@@ -71,6 +71,7 @@ private:
     int thread_count_;
     int max_connections_;
     std::chrono::seconds drain_time_;
+    std::chrono::milliseconds idle_timeout_;
     // Declared before the io_context: sessions it still holds unregister while it is destroyed.
     std::mutex sessions_mutex_;
     std::condition_variable sessions_changed_;

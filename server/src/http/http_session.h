@@ -1,6 +1,8 @@
 #pragma once
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -16,9 +18,14 @@ namespace trivexa::server {
 class HttpServer;
 
 // One client connection: read a request, answer it, repeat while the client keeps it alive.
+// A connection that waits longer than the idle timeout for a request, or takes longer over one
+// request and its answer, is closed.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(boost::asio::ip::tcp::socket socket, HttpServer& server, std::uint64_t id);
+    // Bound to its thread's own loop, so no handler goes through a type-erased executor.
+    using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, boost::asio::io_context::executor_type>;
+
+    HttpSession(Socket socket, HttpServer& server, std::uint64_t id);
     ~HttpSession();
 
     void Run();
@@ -27,17 +34,34 @@ public:
     void Shutdown();
 
 private:
+    using Timer = boost::asio::basic_waitable_timer<std::chrono::steady_clock,
+                                                    boost::asio::wait_traits<std::chrono::steady_clock>,
+                                                    boost::asio::io_context::executor_type>;
+
     void Read();
     void OnHeader(boost::beast::error_code error);
     void OnRead(boost::beast::error_code error);
-    void Answer(Response response);
+    void Send(Answer answer);
+    void SendResponse(Response response, bool close);
+    void SendPrepared(PreparedAnswer answer, bool close);
+    // The header, then the body by sendfile from the prepared answer's file, waiting whenever
+    // the socket's buffer is full.
+    void SendFromFile(bool close);
     void OnWrite(boost::beast::error_code error, bool close);
+    // One timer for the connection's life: it wakes at the deadline it was armed for, and arms
+    // again when requests have moved the deadline on meanwhile, instead of once per read.
+    void WatchDeadline();
     void Close();
 
-    boost::beast::tcp_stream stream_;
+    Socket socket_;
+    Timer deadline_timer_;
+    std::chrono::steady_clock::time_point deadline_;
     boost::beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::optional<Response> response_;
+    std::optional<PreparedAnswer> prepared_;
+    std::string_view header_left_;
+    std::size_t body_sent_ = 0;
     std::optional<http::response<http::empty_body>> continue_;
     HttpServer& server_;
     std::uint64_t id_;
@@ -45,6 +69,8 @@ private:
     bool busy_ = false;
     std::chrono::steady_clock::time_point started_;
     std::string method_, target_, route_;
+    unsigned status_ = 0;
+    std::size_t body_bytes_ = 0;
 };
 
 }  // namespace trivexa::server

@@ -48,7 +48,8 @@ void Router::Handle(const Request& request, std::string_view remote, std::string
     }
     if (path.starts_with(document_base_)) {
         *route = "document";
-        return documents_.Handle(request, path.substr(document_base_.size()), std::move(respond));
+        return documents_.Handle(request, path.substr(document_base_.size()),
+                                 [respond = std::move(respond)](Response response) { respond(std::move(response)); });
     }
     if (path.starts_with(kPicturePrefix)) {
         *route = "picture";

@@ -21,7 +21,7 @@ namespace trivexa::server {
 // Picks the route for a request path and answers it. Safe to call from many threads.
 class Router {
 public:
-    using Responder = std::function<void(Response)>;
+    using Responder = std::function<void(Answer)>;
 
     Router(const ServerSettings& settings, Store& store, StoreExecutor& executor, GiftCardValues gift_cards,
            EarningLimits limits);
