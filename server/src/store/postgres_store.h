@@ -21,9 +21,8 @@ class PostgresConnection;
 // the reads queued (one statement for them all) or, unless half the connections (at least one)
 // are writing already, the writes queued (one transaction for them all, in one round trip when
 // every copy holds its device's ledger, else two), and answers each. A device's writes are taken
-// one at a time, in the order they came. Other calls take the
-// next free connection in turn. Everything that changes one device's document or ledger holds
-// its advisory lock.
+// one at a time, in the order they came. Other calls take the next free connection in turn.
+// Everything that changes one device's document or ledger holds its advisory lock.
 class PostgresStore : public Store {
 public:
     // `url` is a libpq connection string or URI; `pool_size` connections are opened up front.
