@@ -547,8 +547,9 @@ void PostgresStore::Queue(PendingPut put)
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
+        // A write of a device being written can be taken no sooner than the others waiting.
+        if (!devices_writing_.contains(std::hash<std::string>{}(put.id))) writes_waiting_ = false;
         puts_.push_back(std::move(put));
-        writes_waiting_ = false;
         wake = CanWrite() && WakeOne();
     }
     if (wake) work_queued_.notify_one();
