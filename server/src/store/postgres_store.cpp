@@ -6,7 +6,6 @@
 #include <future>
 #include <limits>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "store/postgres_array.h"
 #include "store/postgres_connection.h"
@@ -291,16 +290,8 @@ struct SaveArrays {
     PostgresArray history_ids{PostgresArray::Of::kText}, history_dollers{PostgresArray::Of::kDouble};
 };
 
-bool EachDeviceOnce(const std::vector<PostgresStore::PendingPut>& puts)
-{
-    std::unordered_set<std::string_view> ids;
-    for (const auto& put : puts)
-        if (!ids.insert(put.id).second) return false;
-    return true;
-}
-
-// The batch in one round trip, when each device has one write in it: `*stored` is false
-// when a copy lacks ledger entries, and then nothing was written.
+// The batch in one round trip: `*stored` is false when a copy lacks ledger entries, and then
+// nothing was written.
 Status SaveCurrent(PostgresConnection& db, const std::vector<PostgresStore::PendingPut>& puts,
                    std::vector<LedgerCatchUp>* catch_ups, bool* stored)
 {
@@ -364,16 +355,14 @@ Status SaveCatchingUp(PostgresConnection& db, const std::vector<PostgresStore::P
     return status.ok() ? status : RolledBack(db, status);
 }
 
-// Most batches are of devices whose copies hold every ledger entry; those are written in one
-// round trip, the others with their catch-up in two.
+// A batch holds each device once (TakeWrites). Most are of devices whose copies hold every
+// ledger entry; those are written in one round trip, the others with their catch-up in two.
 Status SaveAll(PostgresConnection& db, const std::vector<PostgresStore::PendingPut>& puts,
                std::vector<LedgerCatchUp>* catch_ups)
 {
-    if (EachDeviceOnce(puts)) {
-        bool stored = false;
-        Status status = SaveCurrent(db, puts, catch_ups, &stored);
-        if (!status.ok() || stored) return status;
-    }
+    bool stored = false;
+    Status status = SaveCurrent(db, puts, catch_ups, &stored);
+    if (!status.ok() || stored) return status;
     return SaveCatchingUp(db, puts, catch_ups);
 }
 
@@ -449,6 +438,7 @@ void PostgresStore::WorkLoop(PostgresConnection& db)
         std::function<void(PostgresConnection&)> call;
         std::vector<PendingGet> gets;
         std::vector<PendingPut> puts;
+        std::vector<std::size_t> devices;
         if (!calls_.empty()) {
             call = std::move(calls_.front());
             calls_.pop_front();
@@ -456,7 +446,12 @@ void PostgresStore::WorkLoop(PostgresConnection& db)
             gets = TakeBatch(gets_);
             reads_next = false;
         } else {
-            puts = TakeBatch(puts_);
+            puts = TakeWrites(&devices);
+            if (puts.empty()) {
+                writes_waiting_ = true;
+                waking_ = false;
+                continue;
+            }
             ++writing_;
             reads_next = true;
         }
@@ -474,13 +469,39 @@ void PostgresStore::WorkLoop(PostgresConnection& db)
         else
             CommitPuts(db, puts);
         lock.lock();
-        if (!puts.empty()) --writing_;
+        if (!puts.empty()) {
+            --writing_;
+            FinishWrites(devices);
+        }
     }
 }
 
 bool PostgresStore::HasWork() const { return !calls_.empty() || !gets_.empty() || CanWrite(); }
 
-bool PostgresStore::CanWrite() const { return !puts_.empty() && writing_ < max_writing_; }
+bool PostgresStore::CanWrite() const { return !puts_.empty() && !writes_waiting_ && writing_ < max_writing_; }
+
+std::vector<PostgresStore::PendingPut> PostgresStore::TakeWrites(std::vector<std::size_t>* devices)
+{
+    std::vector<PendingPut> batch, waiting;
+    for (PendingPut& put : puts_) {
+        std::size_t device = std::hash<std::string>{}(put.id);
+        if (batch.size() < kMaxBatch && !devices_writing_.contains(device)) {
+            devices_writing_.insert(device);
+            devices->push_back(device);
+            batch.push_back(std::move(put));
+        } else {
+            waiting.push_back(std::move(put));
+        }
+    }
+    puts_.swap(waiting);
+    return batch;
+}
+
+void PostgresStore::FinishWrites(const std::vector<std::size_t>& devices)
+{
+    for (std::size_t device : devices) devices_writing_.erase(devices_writing_.find(device));
+    writes_waiting_ = false;
+}
 
 bool PostgresStore::WakeOne()
 {
@@ -526,6 +547,8 @@ void PostgresStore::Queue(PendingPut put)
     bool wake = false;
     {
         std::lock_guard lock(mutex_);
+        // A write of a device being written can be taken no sooner than the others waiting.
+        if (!devices_writing_.contains(std::hash<std::string>{}(put.id))) writes_waiting_ = false;
         puts_.push_back(std::move(put));
         wake = CanWrite() && WakeOne();
     }

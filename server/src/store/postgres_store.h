@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "store/store.h"
@@ -18,10 +19,10 @@ class PostgresConnection;
 // PostgreSQL through libpq: for many server instances on one shared database. Each connection
 // has a thread of its own. Document reads and writes are queued; a free connection takes all
 // the reads queued (one statement for them all) or, unless half the connections (at least one)
-// are writing already, all the writes queued (one transaction for them all, in one round trip
-// when every copy holds its device's ledger, else two), and answers each. Other calls take the
-// next free connection in turn. Everything that changes one device's document or ledger holds
-// its advisory lock.
+// are writing already, the writes queued (one transaction for them all, in one round trip when
+// every copy holds its device's ledger, else two), and answers each. A device's writes are taken
+// one at a time, in the order they came. Other calls take the next free connection in turn.
+// Everything that changes one device's document or ledger holds its advisory lock.
 class PostgresStore : public Store {
 public:
     // `url` is a libpq connection string or URI; `pool_size` connections are opened up front.
@@ -74,6 +75,12 @@ private:
     bool HasWork() const;
     // With mutex_ held: whether writes are queued and a connection may take them.
     bool CanWrite() const;
+    // With mutex_ held: the queued writes of devices not being written already, each device
+    // once, in the order they came; the others stay queued for a later batch.
+    // `devices` gets the hashes of their ids.
+    std::vector<PendingPut> TakeWrites(std::vector<std::size_t>* devices);
+    // With mutex_ held: the devices of a committed batch are free for the next one.
+    void FinishWrites(const std::vector<std::size_t>& devices);
     // With mutex_ held: whether to wake an idle connection's thread for what was just queued.
     // One woken thread takes everything queued by the time it runs, so while one is on its
     // way, further calls wake no other: the calls are taken together with fewer wake-ups.
@@ -95,6 +102,14 @@ private:
     // cost the database far less a write than one transaction for every two or three.
     int writing_ = 0;
     int max_writing_ = 1;
+    // Hashes of the ids of the devices being written. A device's next write waits until its
+    // last one is committed: two writes of one device would otherwise meet at its lock, one
+    // connection idle until the other commits, or in one batch, which then takes the two round
+    // trips. Ids of equal hash only wait for each other.
+    std::unordered_multiset<std::size_t> devices_writing_;
+    // Every queued write is of a device being written: none can be taken until a batch ends
+    // or another write comes.
+    bool writes_waiting_ = false;
     // Counts the times a connection was found dropped: the others are then reopened before
     // their next use too, since whatever dropped one (a restart) has most likely dropped all.
     std::uint64_t drops_ = 0;
