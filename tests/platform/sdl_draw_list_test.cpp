@@ -163,50 +163,96 @@ TEST(SdlDrawList, AReplayLeavesThePixelsOfEveryCallMadeInTurn)
     } cases[] = {
         {"a background under panels, pictures over both",
          [&](SDL_Texture* back, SDL_Texture* picture) -> std::vector<Step> {
-             return {{kWhole, [=](sdl::DrawList& l) { l.Copy(back, &kWhole, {0, 0, 200, 200}, kPlain, SDL_BLENDMODE_NONE); }},
-                     {kWhole, [](sdl::DrawList& l) { l.Fill({20, 30, 90, 60}, kRed, SDL_BLENDMODE_NONE); }},
-                     {kWhole, [](sdl::DrawList& l) { l.Fill({100, 50, 80, 120}, kBlue, SDL_BLENDMODE_NONE); }},
+             return {{kWhole,
+                      [=](sdl::DrawList& l) {
+                          l.Copy(back, &kWhole, {0, 0, 200, 200}, kPlain, SDL_BLENDMODE_NONE);
+                      }},
+                     {kWhole,
+                      [](sdl::DrawList& l) {
+                          l.Fill({20, 30, 90, 60}, kRed, SDL_BLENDMODE_NONE);
+                      }},
+                     {kWhole,
+                      [](sdl::DrawList& l) {
+                          l.Fill({100, 50, 80, 120}, kBlue, SDL_BLENDMODE_NONE);
+                      }},
                      {kWhole,
                       [=](sdl::DrawList& l) {
                           const SDL_Rect cut{10, 20, 150, 100};
                           l.Copy(picture, &cut, {30, 40, 150, 100}, {200, 180, 90, 255}, SDL_BLENDMODE_BLEND);
                       }},
-                     {kWhole, [](sdl::DrawList& l) { l.Fill({0, 150, 200, 20}, {10, 200, 30, 120}, SDL_BLENDMODE_BLEND); }}};
+                     {kWhole, [](sdl::DrawList& l) {
+                          l.Fill({0, 150, 200, 20}, {10, 200, 30, 120}, SDL_BLENDMODE_BLEND);
+                      }}};
          }},
         {"blended calls cut by later opaque ones",
          [&](SDL_Texture* back, SDL_Texture* picture) -> std::vector<Step> {
-             return {{kWhole, [=](sdl::DrawList& l) { l.Copy(picture, &kWhole, {0, 0, 200, 200}, kPlain, SDL_BLENDMODE_BLEND); }},
-                     {kWhole, [](sdl::DrawList& l) { l.Fill({10, 10, 150, 150}, {250, 250, 0, 90}, SDL_BLENDMODE_BLEND); }},
+             return {{kWhole,
+                      [=](sdl::DrawList& l) {
+                          l.Copy(picture, &kWhole, {0, 0, 200, 200}, kPlain, SDL_BLENDMODE_BLEND);
+                      }},
+                     {kWhole,
+                      [](sdl::DrawList& l) {
+                          l.Fill({10, 10, 150, 150}, {250, 250, 0, 90}, SDL_BLENDMODE_BLEND);
+                      }},
                      {kWhole,
                       [=](sdl::DrawList& l) {
                           const SDL_Rect cut{50, 60, 70, 40};
                           l.Copy(back, &cut, {60, 70, 70, 40}, {120, 255, 255, 255}, SDL_BLENDMODE_NONE);
                       }},
-                     {kWhole, [](sdl::DrawList& l) { l.Fill({0, 120, 200, 30}, kBlue, SDL_BLENDMODE_NONE); }}};
+                     {kWhole, [](sdl::DrawList& l) {
+                          l.Fill({0, 120, 200, 30}, kBlue, SDL_BLENDMODE_NONE);
+                      }}};
          }},
         {"an opaque call under a smaller clip covers only what the clip lets through",
          [&](SDL_Texture* back, SDL_Texture*) -> std::vector<Step> {
-             return {{kWhole, [=](sdl::DrawList& l) { l.Copy(back, &kWhole, {0, 0, 200, 200}, kPlain, SDL_BLENDMODE_NONE); }},
-                     {inner, [](sdl::DrawList& l) { l.Fill({0, 0, 200, 200}, kRed, SDL_BLENDMODE_NONE); }},
-                     {{-2, -2, 1, 1}, [](sdl::DrawList& l) { l.Fill({0, 0, 200, 100}, kBlue, SDL_BLENDMODE_NONE); }}};
+             return {{kWhole,
+                      [=](sdl::DrawList& l) {
+                          l.Copy(back, &kWhole, {0, 0, 200, 200}, kPlain, SDL_BLENDMODE_NONE);
+                      }},
+                     {inner,
+                      [](sdl::DrawList& l) {
+                          l.Fill({0, 0, 200, 200}, kRed, SDL_BLENDMODE_NONE);
+                      }},
+                     {{-2, -2, 1, 1}, [](sdl::DrawList& l) {
+                          l.Fill({0, 0, 200, 100}, kBlue, SDL_BLENDMODE_NONE);
+                      }}};
          }},
         {"calls that cannot be cut: off whole pixels, of a whole texture, geometry",
          [&](SDL_Texture* back, SDL_Texture* picture) -> std::vector<Step> {
-             return {{kWhole, [](sdl::DrawList& l) { l.Fill({5.5f, 7.25f, 150.5f, 120.75f}, kBlue, SDL_BLENDMODE_NONE); }},
-                     {kWhole, [=](sdl::DrawList& l) { l.Copy(picture, nullptr, {-20, 20, 200, 200}, kPlain, SDL_BLENDMODE_BLEND); }},
-                     {kWhole, [=](sdl::DrawList& l) { l.Geometry(nullptr, SDL_BLENDMODE_BLEND, triangle, {0, 1, 2}); }},
-                     {kWhole, [](sdl::DrawList& l) { l.Fill({50, 50, 60, 50}, kRed, SDL_BLENDMODE_NONE); }},
+             return {{kWhole,
+                      [](sdl::DrawList& l) {
+                          l.Fill({5.5f, 7.25f, 150.5f, 120.75f}, kBlue, SDL_BLENDMODE_NONE);
+                      }},
+                     {kWhole,
+                      [=](sdl::DrawList& l) {
+                          l.Copy(picture, nullptr, {-20, 20, 200, 200}, kPlain, SDL_BLENDMODE_BLEND);
+                      }},
+                     {kWhole,
+                      [=](sdl::DrawList& l) {
+                          l.Geometry(nullptr, SDL_BLENDMODE_BLEND, triangle, {0, 1, 2});
+                      }},
+                     {kWhole,
+                      [](sdl::DrawList& l) {
+                          l.Fill({50, 50, 60, 50}, kRed, SDL_BLENDMODE_NONE);
+                      }},
                      {kWhole,
                       [=](sdl::DrawList& l) {
                           const SDL_Rect cut{30, 30, 60, 60};
                           l.Copy(back, &cut, {100.5f, 90, 60, 60}, kPlain, SDL_BLENDMODE_NONE);
                       }},
-                     {kWhole, [](sdl::DrawList& l) { l.Fill({90, 80, 100, 100}, kRed, SDL_BLENDMODE_NONE); }}};
+                     {kWhole, [](sdl::DrawList& l) {
+                          l.Fill({90, 80, 100, 100}, kRed, SDL_BLENDMODE_NONE);
+                      }}};
          }},
         {"the first call leaving the sides bare",
          [&](SDL_Texture* back, SDL_Texture*) -> std::vector<Step> {
-             return {{kWhole, [=](sdl::DrawList& l) { l.Copy(back, &inner, {41, 40, 120, 120}, kPlain, SDL_BLENDMODE_NONE); }},
-                     {kWhole, [](sdl::DrawList& l) { l.Fill({0, 0, 100, 200}, {200, 0, 0, 100}, SDL_BLENDMODE_BLEND); }}};
+             return {{kWhole,
+                      [=](sdl::DrawList& l) {
+                          l.Copy(back, &inner, {41, 40, 120, 120}, kPlain, SDL_BLENDMODE_NONE);
+                      }},
+                     {kWhole, [](sdl::DrawList& l) {
+                          l.Fill({0, 0, 100, 200}, {200, 0, 0, 100}, SDL_BLENDMODE_BLEND);
+                      }}};
          }},
     };
     const SDL_Rect areas[] = {kWhole, {35, 25, 90, 130}};

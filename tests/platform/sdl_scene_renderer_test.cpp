@@ -389,12 +389,19 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnOverTextsInTheirOwnColourMatchesOneDra
         const char* change;
         std::function<void()> apply;
     } cases[] = {
-        {"a text moved over a panel", [&] { score.rect.anchoredPosition = {200, 420}; }},
-        {"a panel moved under a text", [&] { panel.rect.anchoredPosition = {60, 330}; }},
+        {"a text moved over a panel",
+         [&] {
+             score.rect.anchoredPosition = {200, 420};
+         }},
+        {"a panel moved under a text",
+         [&] {
+             panel.rect.anchoredPosition = {60, 330};
+         }},
         {"a text recoloured", [&] { score.Get<ui::Text>()->color = kBlue; }},
         {"a text faded", [&] { title.Get<ui::Text>()->color.a = 120; }},
         {"a text hidden", [&] { score.SetActive(false); }},
-        {"a text shown again over where another was", [&] {
+        {"a text shown again over where another was",
+         [&] {
              score.SetActive(true);
              title.SetActive(false);
              score.rect.anchoredPosition = {150, 700};

@@ -31,8 +31,7 @@ SDL_Rect Spanning(float left, float top, float right, float bottom)
 
 bool WholePixels(const SDL_FRect& at)
 {
-    return std::floor(at.x) == at.x && std::floor(at.y) == at.y && std::floor(at.w) == at.w &&
-           std::floor(at.h) == at.h;
+    return std::floor(at.x) == at.x && std::floor(at.y) == at.y && std::floor(at.w) == at.w && std::floor(at.h) == at.h;
 }
 
 SDL_Rect PixelsOf(const SDL_FRect& at)

@@ -144,8 +144,8 @@ bool TextPainter::WantsColouredCopy(Block& block, SDL_Color colour)
     return frameCount_ - block.lastColourSince >= kSteadyFrames;
 }
 
-void TextPainter::MakeColoured(Block& block, const ui::Text& label, const std::string& content,
-                               const engine::Rect& box, float scale, SDL_Color colour)
+void TextPainter::MakeColoured(Block& block, const ui::Text& label, const std::string& content, const engine::Rect& box,
+                               float scale, SDL_Color colour)
 {
     LaidOutText laid = TextLayout::Fit(fonts_, label, content, box.width, box.height, scale);
     float lastWidth = 0;
