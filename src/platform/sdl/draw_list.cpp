@@ -29,10 +29,9 @@ SDL_Rect Spanning(float left, float top, float right, float bottom)
     return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
-bool WholePixels(const SDL_FRect& at)
-{
-    return std::floor(at.x) == at.x && std::floor(at.y) == at.y && std::floor(at.w) == at.w && std::floor(at.h) == at.h;
-}
+bool Whole(float value) { return value == static_cast<float>(static_cast<int>(value)); }
+
+bool WholePixels(const SDL_FRect& at) { return Whole(at.x) && Whole(at.y) && Whole(at.w) && Whole(at.h); }
 
 SDL_Rect PixelsOf(const SDL_FRect& at)
 {
@@ -226,7 +225,7 @@ bool DrawList::Cuttable(const Command& command)
            command.source.h == static_cast<int>(command.target.h);
 }
 
-std::vector<DrawList::Cover> DrawList::Covers() const
+std::vector<DrawList::Cover> DrawList::Covers(const SDL_Rect* area) const
 {
     std::vector<Cover> covers;
     const SDL_Rect* clip = nullptr;  // the target is not clipped before the first clip call
@@ -238,7 +237,7 @@ std::vector<DrawList::Cover> DrawList::Covers() const
         }
         if (!Opaque(command) || !Cuttable(command)) continue;
         SDL_Rect pixels = PixelsOf(command.target);
-        if (!clip || CutTo(pixels, *clip)) covers.push_back({index, pixels});
+        if ((!area || CutTo(pixels, *area)) && (!clip || CutTo(pixels, *clip))) covers.push_back({index, pixels});
     }
     return covers;
 }
@@ -247,7 +246,7 @@ std::vector<SDL_Rect> DrawList::Uncovered(const SDL_Rect& area) const
 {
     RectRemainder left(kMostPieces);
     left.Reset(area);
-    for (const Cover& cover : Covers()) left.Remove(cover.pixels);
+    for (const Cover& cover : Covers(&area)) left.Remove(cover.pixels);
     return left.Pieces();
 }
 
@@ -257,7 +256,7 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const { Draw
 
 void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area) const
 {
-    std::vector<Cover> covers = Covers();
+    std::vector<Cover> covers = Covers(area);
     auto later = covers.begin();  // the first cover after the call at hand
     RectRemainder left(kMostPieces);
     const SDL_Rect* clip = nullptr;

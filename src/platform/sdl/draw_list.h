@@ -71,12 +71,13 @@ private:
     // Whether the call draws exactly the pixels of its target, each from the same source pixel
     // however the target is cut: a fill or an unscaled copy, on whole pixels.
     static bool Cuttable(const Command& command);
-    // Pixels that call `index` paints whatever lay there, in the order of the calls.
+    // Pixels that call `index` paints whatever lay there.
     struct Cover {
         std::size_t index = 0;
         SDL_Rect pixels{};
     };
-    std::vector<Cover> Covers() const;
+    // In the order of the calls; only within `area` when there is one, since nothing else is drawn.
+    std::vector<Cover> Covers(const SDL_Rect* area) const;
     // Replays the calls, within `area` when there is one, each only where no later cover paints.
     void Draw(SDL_Renderer* renderer, const SDL_Rect* area) const;
     void Run(SDL_Renderer* renderer, const Command& command) const;
