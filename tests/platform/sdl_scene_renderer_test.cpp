@@ -366,6 +366,59 @@ TEST_F(SdlSceneRendererTest, AFrameRedrawnWhereItChangedMatchesOneDrawnWhole)
     }
 }
 
+// Texts kept in one colour are drawn from a copy in it: redrawn where something changed, they
+// must leave the very pixels of a frame drawn whole once every text has settled.
+TEST_F(SdlSceneRendererTest, AFrameRedrawnOverTextsInTheirOwnColourMatchesOneDrawnWhole)
+{
+    constexpr int kSettled = 40;  // frames: past the time a text takes to get a copy in its colour
+    engine::Node& panel = Panel(scene.Root(), "Panel", {100, 300, 600, 300}, kGreen);
+    panel.Get<ui::Image>()->cornerRadius = 30;
+    auto label = [&](const char* name, const char* text, engine::Rect at, Color color) -> engine::Node& {
+        engine::Node& node = Panel(scene.Root(), name, at, Color::Hex(0, 0));
+        auto& words = node.Add<ui::Text>();
+        words.text = text;
+        words.fontSize = 64;
+        words.color = color;
+        return node;
+    };
+    engine::Node& score = label("Score", "Score 120", {150, 350, 500, 120}, kRed);
+    engine::Node& title = label("Title", "Quiz night", {150, 700, 600, 120}, kBars);
+    Frame(kSettled);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"a text moved over a panel",
+         [&] {
+             score.rect.anchoredPosition = {200, 420};
+         }},
+        {"a panel moved under a text",
+         [&] {
+             panel.rect.anchoredPosition = {60, 330};
+         }},
+        {"a text recoloured", [&] { score.Get<ui::Text>()->color = kBlue; }},
+        {"a text faded", [&] { title.Get<ui::Text>()->color.a = 120; }},
+        {"a text hidden", [&] { score.SetActive(false); }},
+        {"a text shown again over where another was",
+         [&] {
+             score.SetActive(true);
+             title.SetActive(false);
+             score.rect.anchoredPosition = {150, 700};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Frame(kSettled);
+        sdl::SdlBackend whole(Offscreen());
+        for (int frame = 0; frame < kSettled; ++frame) whole.Step(scene, services, 1.0 / 60);
+        sdl::SurfacePtr want = whole.Window().ReadFrame();
+        ASSERT_TRUE(want && shown_);
+        EXPECT_EQ(FirstDifference(shown_.get(), want.get()), "");
+    }
+}
+
 // A frame drawn whole starts from the bars unless its first call paints every pixel over:
 // nothing of the last frame may show through a background that no longer covers it all.
 TEST_F(SdlSceneRendererTest, AFrameDrawnWholeKeepsNothingOfTheLastOne)

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/rect_remainder.h"
+
 namespace sdl {
 namespace {
+
+// Past this many pieces a call is drawn over a few covered pixels rather than cut again: each
+// piece is a call of its own.
+constexpr std::size_t kMostPieces = 48;
 
 bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -23,10 +29,22 @@ SDL_Rect Spanning(float left, float top, float right, float bottom)
     return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
 }
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner)
+bool Whole(float value) { return value == static_cast<float>(static_cast<int>(value)); }
+
+bool WholePixels(const SDL_FRect& at) { return Whole(at.x) && Whole(at.y) && Whole(at.w) && Whole(at.h); }
+
+SDL_Rect PixelsOf(const SDL_FRect& at)
 {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-           outer.y + outer.h >= inner.y + inner.h;
+    return {static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w), static_cast<int>(at.h)};
+}
+
+// `rect` cut to `within`; false when nothing is left.
+bool CutTo(SDL_Rect& rect, const SDL_Rect& within)
+{
+    int left = std::max(rect.x, within.x), top = std::max(rect.y, within.y);
+    int right = std::min(rect.x + rect.w, within.x + within.w), bottom = std::min(rect.y + rect.h, within.y + within.h);
+    rect = {left, top, right - left, bottom - top};
+    return right > left && bottom > top;
 }
 
 SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b)
@@ -199,42 +217,83 @@ bool DrawList::Opaque(const Command& command)
     return (command.kind == Kind::Copy || command.kind == Kind::Fill) && command.blend == SDL_BLENDMODE_NONE;
 }
 
-bool DrawList::FirstCallCovers(const SDL_Rect& area) const
+bool DrawList::Cuttable(const Command& command)
 {
-    SDL_Rect clip = area;  // the target is not clipped before the first clip call
-    for (const Command& command : commands_) {
+    if (!WholePixels(command.target)) return false;
+    if (command.kind == Kind::Fill) return true;
+    return command.kind == Kind::Copy && !command.whole && command.source.w == static_cast<int>(command.target.w) &&
+           command.source.h == static_cast<int>(command.target.h);
+}
+
+std::vector<DrawList::Cover> DrawList::Covers(const SDL_Rect* area) const
+{
+    std::vector<Cover> covers;
+    const SDL_Rect* clip = nullptr;  // the target is not clipped before the first clip call
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        const Command& command = commands_[index];
         if (command.kind == Kind::Clip) {
-            clip = command.source;
+            clip = &command.source;
             continue;
         }
-        // Whole pixels only: the renderer rounds a fractional edge either way.
-        const SDL_FRect& at = command.target;
-        bool whole = std::floor(at.x) == at.x && std::floor(at.y) == at.y && std::floor(at.w) == at.w &&
-                     std::floor(at.h) == at.h;
-        SDL_Rect drawn{static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.w), static_cast<int>(at.h)};
-        return Opaque(command) && whole && Contains(drawn, area) && Contains(clip, area);
+        if (!Opaque(command) || !Cuttable(command)) continue;
+        SDL_Rect pixels = PixelsOf(command.target);
+        if ((!area || CutTo(pixels, *area)) && (!clip || CutTo(pixels, *clip))) covers.push_back({index, pixels});
     }
-    return false;
+    return covers;
 }
 
-void DrawList::Replay(SDL_Renderer* renderer) const
+std::vector<SDL_Rect> DrawList::Uncovered(const SDL_Rect& area) const
 {
-    for (const Command& command : commands_) Run(renderer, command);
+    RectRemainder left(kMostPieces);
+    left.Reset(area);
+    for (const Cover& cover : Covers(&area)) left.Remove(cover.pixels);
+    return left.Pieces();
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const
+void DrawList::Replay(SDL_Renderer* renderer) const { Draw(renderer, nullptr); }
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const { Draw(renderer, &area); }
+
+void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area) const
 {
-    for (const Command& command : commands_) {
+    std::vector<Cover> covers = Covers(area);
+    auto later = covers.begin();  // the first cover after the call at hand
+    RectRemainder left(kMostPieces);
+    const SDL_Rect* clip = nullptr;
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        const Command& command = commands_[index];
         if (command.kind == Kind::Clip) {
-            SDL_Rect clip{};
+            clip = &command.source;
+            SDL_Rect cut = command.source;
             // A zero-sized clip rect would mean "no clipping" to SDL; a one-pixel one off the target cuts all.
-            if (!SDL_IntersectRect(&command.source, &area, &clip)) clip = {-2, -2, 1, 1};
-            SDL_RenderSetClipRect(renderer, &clip);
+            if (area && !SDL_IntersectRect(&command.source, area, &cut)) cut = {-2, -2, 1, 1};
+            SDL_RenderSetClipRect(renderer, &cut);
             continue;
         }
-        SDL_Rect bounds = Bounds(command);
-        if (SDL_HasIntersection(&bounds, &area)) Run(renderer, command);
+        while (later != covers.end() && later->index <= index) ++later;
+        bool cuttable = Cuttable(command);
+        SDL_Rect drawn = cuttable ? PixelsOf(command.target) : Bounds(command);
+        if ((clip && !CutTo(drawn, *clip)) || (area && !CutTo(drawn, *area))) continue;
+        left.Reset(drawn);
+        for (auto cover = later; cover != covers.end() && !left.Empty(); ++cover) left.Remove(cover->pixels);
+        if (left.Empty()) continue;
+        if (!cuttable) {
+            Run(renderer, command);
+            continue;
+        }
+        for (const SDL_Rect& part : left.Pieces()) RunPart(renderer, command, part);
     }
+}
+
+void DrawList::RunPart(SDL_Renderer* renderer, Command command, const SDL_Rect& part) const
+{
+    if (command.kind == Kind::Copy) {
+        command.source = {command.source.x + part.x - static_cast<int>(command.target.x),
+                          command.source.y + part.y - static_cast<int>(command.target.y), part.w, part.h};
+    }
+    command.target = {static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+                      static_cast<float>(part.h)};
+    Run(renderer, command);
 }
 
 void DrawList::Run(SDL_Renderer* renderer, const Command& command) const

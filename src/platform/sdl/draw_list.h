@@ -11,7 +11,7 @@ namespace sdl {
 // exactly what the last one drew need not be drawn again: a steady screen then costs only the
 // walk of its tree. Pictures never change once made, so a call is known by its texture; a
 // texture made during the frame may take the place of one freed, so such a frame always counts
-// as changed.
+// as changed. A replay leaves out what a later call paints over unblended anyway.
 class DrawList {
 public:
     void Clear();
@@ -34,9 +34,9 @@ public:
     // before and now, and true returned. False when the frame must be drawn whole: other
     // clips, or a texture made during the frame.
     bool ChangedArea(const DrawList& last, SDL_Rect& area) const;
-    // True when the first call that draws replaces every pixel of `area` whatever lay there, so
-    // a replay need not clear it first.
-    bool FirstCallCovers(const SDL_Rect& area) const;
+    // The parts of `area` that no call paints over unblended: all that a clear before a replay
+    // need reach.
+    std::vector<SDL_Rect> Uncovered(const SDL_Rect& area) const;
     void Replay(SDL_Renderer* renderer) const;
     // Replays over what `last` left in the target, redrawing only the pixels in `area`: every
     // clip is cut to it, and calls drawing wholly outside it are left out.
@@ -68,7 +68,21 @@ private:
     SDL_Rect Bounds(const Command& command) const;
     // Whether the call writes its pixels without looking at those below.
     static bool Opaque(const Command& command);
+    // Whether the call draws exactly the pixels of its target, each from the same source pixel
+    // however the target is cut: a fill or an unscaled copy, on whole pixels.
+    static bool Cuttable(const Command& command);
+    // Pixels that call `index` paints whatever lay there.
+    struct Cover {
+        std::size_t index = 0;
+        SDL_Rect pixels{};
+    };
+    // In the order of the calls; only within `area` when there is one, since nothing else is drawn.
+    std::vector<Cover> Covers(const SDL_Rect* area) const;
+    // Replays the calls, within `area` when there is one, each only where no later cover paints.
+    void Draw(SDL_Renderer* renderer, const SDL_Rect* area) const;
     void Run(SDL_Renderer* renderer, const Command& command) const;
+    // Runs a cuttable call for the part of its target at `part`.
+    void RunPart(SDL_Renderer* renderer, Command command, const SDL_Rect& part) const;
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;

@@ -50,8 +50,8 @@ public:
     // When only a few calls of the frame listed differ from the last one drawn: the rectangle
     // they touch.
     bool ChangedArea(SDL_Rect& area) const { return frame_.ChangedArea(drawn_, area); }
-    // Whether the frame listed draws over every pixel of `area` before it blends anything.
-    bool CoversFirst(const SDL_Rect& area) const { return frame_.FirstCallCovers(area); }
+    // The parts of `area` that the frame listed does not paint over unblended.
+    std::vector<SDL_Rect> Uncovered(const SDL_Rect& area) const { return frame_.Uncovered(area); }
     // Draws the frame listed into the renderer's current target.
     void Replay();
     // Draws only `area` of the frame listed, over the last one drawn.

@@ -87,7 +87,8 @@ void SdlBackend::Draw(engine::Scene& scene)
         if (!renderer_.ChangedArea(area)) {
             DrawWhole();
         } else {
-            window_.BeginFrame(kBars, area);
+            // What the frame paints over unblended needs no clearing.
+            window_.BeginFrame(kBars, renderer_.Uncovered(area));
             renderer_.Replay(area);
         }
     }
@@ -97,11 +98,7 @@ void SdlBackend::Draw(engine::Scene& scene)
 void SdlBackend::DrawWhole()
 {
     // A background picture over all the window leaves nothing of the clear to be seen.
-    if (renderer_.CoversFirst({0, 0, window_.Width(), window_.Height()})) {
-        window_.BeginFrame(kBars, SDL_Rect{});
-    } else {
-        window_.BeginFrame(kBars);
-    }
+    window_.BeginFrame(kBars, renderer_.Uncovered({0, 0, window_.Width(), window_.Height()}));
     renderer_.Replay();
 }
 

@@ -95,23 +95,15 @@ void SdlWindow::Resized()
     if (width != width_ || height != height_) MakeFrameBuffer();
 }
 
-void SdlWindow::BeginFrame(engine::Color bars)
+void SdlWindow::BeginFrame(engine::Color bars, const std::vector<SDL_Rect>& areas)
 {
     if (frame_) SDL_SetRenderTarget(renderer_, frame_.get());
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(renderer_);
-}
-
-void SdlWindow::BeginFrame(engine::Color bars, const SDL_Rect& area)
-{
-    if (frame_) SDL_SetRenderTarget(renderer_, frame_.get());
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RectEmpty(&area)) return;
+    if (areas.empty()) return;
     // Unblended, as a clear writes it.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderFillRect(renderer_, &area);
+    SDL_RenderFillRects(renderer_, areas.data(), static_cast<int>(areas.size()));
 }
 
 void SdlWindow::EndFrame()

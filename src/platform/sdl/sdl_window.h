@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/engine/geometry.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_handles.h"
@@ -26,10 +28,9 @@ public:
     int Height() const { return height_; }
     Letterbox Fit() const { return Letterbox(width_, height_); }
 
-    // Clears the frame buffer with the colour of the bars.
-    void BeginFrame(engine::Color bars);
-    // Clears only `area` of the frame buffer, keeping the rest of the last frame.
-    void BeginFrame(engine::Color bars, const SDL_Rect& area);
+    // Clears only `areas` of the frame buffer with the colour of the bars, keeping the rest of
+    // the last frame.
+    void BeginFrame(engine::Color bars, const std::vector<SDL_Rect>& areas);
     // Shows the frame buffer in the window.
     void EndFrame();
     bool HasFrame() const { return hasFrame_; }

@@ -14,6 +14,7 @@
 namespace sdl {
 
 class FontCache;
+struct LaidOutText;
 
 // Where a drawn text ends: the caret goes there.
 struct TextEnd {
@@ -22,7 +23,10 @@ struct TextEnd {
 };
 
 // Draws labels through SDL_ttf. Each laid-out, rendered block is kept while it is drawn, so
-// a steady screen costs one texture copy per label.
+// a steady screen costs one texture copy per label. A block is rendered white and tinted as it
+// is copied; one drawn in the same colour for a while also gets a copy in that colour, which
+// the software renderer blends several times faster than a tinted one. A colour that keeps
+// changing (a fade, a pulse) keeps the tinted copy, so it makes no texture a frame.
 class TextPainter {
 public:
     TextPainter(SDL_Renderer* renderer, FontCache& fonts, DrawList& frame)
@@ -38,8 +42,13 @@ public:
 
 private:
     struct Block {
-        TexturePtr texture;
+        TexturePtr texture;  // white
         PictureParts parts;
+        TexturePtr coloured;  // in `colour`, alpha included
+        PictureParts colouredParts;
+        SDL_Color colour{};
+        SDL_Color lastColour{};  // and the frame since which it has been drawn in it
+        long lastColourSince = 0;
         int width = 0;
         int height = 0;
         engine::Vec2 end;  // relative to the block's top-left corner
@@ -49,6 +58,12 @@ private:
 
     Block& BlockFor(const ui::Text& label, const std::string& content, const engine::Rect& box, float scale);
     Block Render(const ui::Text& label, const std::string& content, const engine::Rect& box, float scale);
+    // The block's lines, white on transparent; null when there is nothing to draw.
+    SurfacePtr Canvas(const ui::Text& label, const LaidOutText& laid, const Block& block, float& lastWidth);
+    // Whether the block has been drawn in `colour` long enough to be worth a copy in it.
+    bool WantsColouredCopy(Block& block, SDL_Color colour);
+    void MakeColoured(Block& block, const ui::Text& label, const std::string& content, const engine::Rect& box,
+                      float scale, SDL_Color colour);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;
