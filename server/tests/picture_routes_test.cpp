@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "raw_connection.h"
 #include "test_server.h"
 
 namespace {
@@ -134,6 +137,22 @@ TEST_P(PictureRoutesTest, LargePictureArrivesWhole)
     ASSERT_EQ(answer.result_int(), 200);
     EXPECT_TRUE(answer.body() == large) << "the body differs";
     EXPECT_EQ(client_->Get(kPictures + "Animals/Cat.png").result_int(), 200) << "the connection goes on";
+}
+
+// Clients that go away in the middle of a large picture, some with half their connection shut
+// first, cost only their own connections: the server goes on answering.
+TEST_P(PictureRoutesTest, ClientsLeavingMidPictureLeaveTheServerRunning)
+{
+    std::ofstream(stores_.dir() / "content/QuizGame/Animals/Large.png", std::ios::binary)
+        << std::string(24 * 1024 * 1024, 'x');
+    for (int round = 0; round < 20; ++round) {
+        RawConnection connection(server_.port());
+        connection.Send("GET " + kPictures + "Animals/Large.png HTTP/1.1\r\nHost: x\r\n\r\n");
+        char start[4096];
+        ASSERT_GT(read(connection.fd(), start, sizeof start), 0);
+        if (round % 2) shutdown(connection.fd(), SHUT_RDWR);
+    }  // closed with most of the body unread, so the server's next send meets a reset
+    EXPECT_NE(HealthOnNewConnection(server_.port()).find("200 OK"), std::string::npos);
 }
 
 INSTANTIATE_FOR_BOTH_STORES(PictureRoutesTest);

@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <csignal>
 #include <string>
 
 #include "http/event_loop_thread.h"
@@ -57,6 +58,9 @@ HttpServer::~HttpServer() { Stop(); }
 
 Status HttpServer::Start(const std::string& host, std::uint16_t port)
 {
+    // Pictures go out with sendfile, which cannot be told not to signal: a client that leaves in
+    // the middle of one must fail that write with EPIPE, not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
     boost::system::error_code error;
     auto address = asio::ip::make_address(host, error);
     if (error) return Status::InvalidArgument("listen address " + host + ": " + error.message());
