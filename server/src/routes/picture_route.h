@@ -18,9 +18,8 @@ namespace trivexa::server {
 
 // Question pictures below the content folder's "QuizGame": "<folder>/<name>.png", both plain
 // names. Files are kept in memory, in a file the session can send from, with their answers'
-// headers; one stat per request tells whether
-// the cached copy is still the same file (device, inode, size and time), otherwise the path is
-// checked and read again.
+// headers; one stat per request tells whether the cached copy is still the same file (device,
+// inode, size and time), otherwise the path is checked and read again.
 class PictureRoute {
 public:
     explicit PictureRoute(const std::string& content_dir);
