@@ -51,6 +51,25 @@ TEST(SdlDrawList, ACallChangingTheClipOfLaterCallsMakesTheFrameDrawnWhole)
     EXPECT_TRUE(Listed(true, &kView).ChangedArea(Listed(false), area));
 }
 
+// A list is cleared and filled again every other frame: what covered the area before must not
+// be taken for what covers it now, even with as many calls.
+TEST(SdlDrawList, AListFilledAgainFindsItsOwnCovers)
+{
+    const SDL_Rect area{0, 0, 100, 100};
+    sdl::DrawList list;
+    list.Clip(kView);
+    list.Fill({0, 0, 540, 960}, kBlue, SDL_BLENDMODE_NONE);
+    EXPECT_TRUE(list.Uncovered(area).empty());
+    list.Clear();
+    list.Clip(kView);
+    list.Fill({0, 50, 100, 50}, kBlue, SDL_BLENDMODE_NONE);
+    std::vector<SDL_Rect> left = list.Uncovered(area);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].y, 0);
+    EXPECT_EQ(left[0].h, 50);
+    EXPECT_EQ(left[0].w, 100);
+}
+
 constexpr int kSide = 200;
 constexpr SDL_Rect kWhole{0, 0, kSide, kSide};
 constexpr SDL_Color kPlain{255, 255, 255, 255};

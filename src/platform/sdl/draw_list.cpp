@@ -47,6 +47,11 @@ bool CutTo(SDL_Rect& rect, const SDL_Rect& within)
     return right > left && bottom > top;
 }
 
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b)
 {
     if (a.w <= 0 || a.h <= 0) return b;
@@ -71,6 +76,7 @@ void DrawList::Clear()
     vertices_.clear();
     indices_.clear();
     newTexture_ = false;
+    coveredCalls_ = kNoCovers;
 }
 
 void DrawList::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, SDL_Color tint,
@@ -225,9 +231,21 @@ bool DrawList::Cuttable(const Command& command)
            command.source.h == static_cast<int>(command.target.h);
 }
 
-std::vector<DrawList::Cover> DrawList::Covers(const SDL_Rect* area) const
+const std::vector<DrawList::Cover>& DrawList::Covers(const SDL_Rect* area) const
 {
-    std::vector<Cover> covers;
+    // Calls are only added between clears, so the count tells whether the list grew since.
+    bool same =
+        coveredCalls_ == commands_.size() && coversWithin_ == (area != nullptr) && (!area || Same(*area, coveredArea_));
+    if (!same) FindCovers(area);
+    return covers_;
+}
+
+void DrawList::FindCovers(const SDL_Rect* area) const
+{
+    covers_.clear();
+    coveredCalls_ = commands_.size();
+    coversWithin_ = area != nullptr;
+    if (area) coveredArea_ = *area;
     const SDL_Rect* clip = nullptr;  // the target is not clipped before the first clip call
     for (std::size_t index = 0; index < commands_.size(); ++index) {
         const Command& command = commands_[index];
@@ -237,9 +255,8 @@ std::vector<DrawList::Cover> DrawList::Covers(const SDL_Rect* area) const
         }
         if (!Opaque(command) || !Cuttable(command)) continue;
         SDL_Rect pixels = PixelsOf(command.target);
-        if ((!area || CutTo(pixels, *area)) && (!clip || CutTo(pixels, *clip))) covers.push_back({index, pixels});
+        if ((!area || CutTo(pixels, *area)) && (!clip || CutTo(pixels, *clip))) covers_.push_back({index, pixels});
     }
-    return covers;
 }
 
 std::vector<SDL_Rect> DrawList::Uncovered(const SDL_Rect& area) const
@@ -256,7 +273,7 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const { Draw
 
 void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area) const
 {
-    std::vector<Cover> covers = Covers(area);
+    const std::vector<Cover>& covers = Covers(area);
     auto later = covers.begin();  // the first cover after the call at hand
     RectRemainder left(kMostPieces);
     const SDL_Rect* clip = nullptr;
@@ -275,7 +292,10 @@ void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area) const
         SDL_Rect drawn = cuttable ? PixelsOf(command.target) : Bounds(command);
         if ((clip && !CutTo(drawn, *clip)) || (area && !CutTo(drawn, *area))) continue;
         left.Reset(drawn);
-        for (auto cover = later; cover != covers.end() && !left.Empty(); ++cover) left.Remove(cover->pixels);
+        // A long list has many covers far from the call; telling them apart costs less than a cut.
+        for (auto cover = later; cover != covers.end() && !left.Empty(); ++cover) {
+            if (Overlap(cover->pixels, drawn)) left.Remove(cover->pixels);
+        }
         if (left.Empty()) continue;
         if (!cuttable) {
             Run(renderer, command);

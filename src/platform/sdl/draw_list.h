@@ -35,7 +35,7 @@ public:
     // clips, or a texture made during the frame.
     bool ChangedArea(const DrawList& last, SDL_Rect& area) const;
     // The parts of `area` that no call paints over unblended: all that a clear before a replay
-    // need reach.
+    // need reach. The covers found are kept for a replay of the same area that follows.
     std::vector<SDL_Rect> Uncovered(const SDL_Rect& area) const;
     void Replay(SDL_Renderer* renderer) const;
     // Replays over what `last` left in the target, redrawing only the pixels in `area`: every
@@ -77,7 +77,9 @@ private:
         SDL_Rect pixels{};
     };
     // In the order of the calls; only within `area` when there is one, since nothing else is drawn.
-    std::vector<Cover> Covers(const SDL_Rect* area) const;
+    // Found once for the clear and the replay of a frame.
+    const std::vector<Cover>& Covers(const SDL_Rect* area) const;
+    void FindCovers(const SDL_Rect* area) const;
     // Replays the calls, within `area` when there is one, each only where no later cover paints.
     void Draw(SDL_Renderer* renderer, const SDL_Rect* area) const;
     void Run(SDL_Renderer* renderer, const Command& command) const;
@@ -88,6 +90,11 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     bool newTexture_ = false;
+    mutable std::vector<Cover> covers_;
+    static constexpr std::size_t kNoCovers = static_cast<std::size_t>(-1);
+    mutable std::size_t coveredCalls_ = kNoCovers;  // how many calls the covers were found among
+    mutable bool coversWithin_ = false;             // and whether only within `coveredArea_`
+    mutable SDL_Rect coveredArea_{};
 };
 
 }  // namespace sdl

@@ -33,6 +33,9 @@ void RectRemainder::Reset(const SDL_Rect& whole)
 void RectRemainder::Remove(const SDL_Rect& taken)
 {
     if (taken.w <= 0 || taken.h <= 0) return;
+    // Most rectangles taken miss every piece; copying the pieces for them is the cost.
+    if (std::none_of(pieces_.begin(), pieces_.end(), [&](const SDL_Rect& piece) { return Overlap(piece, taken); }))
+        return;
     cut_.clear();
     for (const SDL_Rect& piece : pieces_) {
         if (Overlap(piece, taken)) {
