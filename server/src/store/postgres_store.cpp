@@ -499,7 +499,7 @@ std::vector<PostgresStore::PendingPut> PostgresStore::TakeWrites(std::vector<std
 
 void PostgresStore::FinishWrites(const std::vector<std::size_t>& devices)
 {
-    for (std::size_t device : devices) devices_writing_.erase(devices_writing_.find(device));
+    for (std::size_t device : devices) devices_writing_.erase(device);
     writes_waiting_ = false;
 }
 

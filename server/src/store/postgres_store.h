@@ -106,7 +106,7 @@ private:
     // last one is committed: two writes of one device would otherwise meet at its lock, one
     // connection idle until the other commits, or in one batch, which then takes the two round
     // trips. Ids of equal hash only wait for each other.
-    std::unordered_multiset<std::size_t> devices_writing_;
+    std::unordered_set<std::size_t> devices_writing_;
     // Every queued write is of a device being written: none can be taken until a batch ends
     // or another write comes.
     bool writes_waiting_ = false;
