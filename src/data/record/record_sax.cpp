@@ -1,6 +1,11 @@
 #include "data/record/record_sax.h"
 
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <charconv>
 #include <limits>
+#include <string>
 
 #include "data/record/record_fields.h"
 
@@ -16,6 +21,28 @@ Overloaded(Cases...) -> Overloaded<Cases...>;  // clang before 17 deduces no agg
 constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
 
+// What the game writes: ASCII without \u escapes. Other texts go to the tree reader, which
+// checks their encoding and surrogate pairs as it always has; a NUL byte would end the text
+// early here.
+bool PlainText(std::string_view text)
+{
+    bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte != 0 && byte < 0x80;
+    });
+    return plain && text.find("\\u") == std::string_view::npos;
+}
+
+// Iterative, so a deeply nested value costs heap rather than stack; in place, so keys and
+// numbers are read where they stand, without a copy each.
+constexpr unsigned kParseFlags =
+    rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+
+bool IsFraction(std::string_view number)
+{
+    return std::any_of(number.begin(), number.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; });
+}
+
 }  // namespace
 
 template <class Record>
@@ -28,13 +55,19 @@ RecordSax::Slot RecordSax::SlotOf(std::string_view name, Record& object)
 
 bool RecordSax::Read(std::string_view text, DBEntity& out)
 {
-    RecordSax reader;
-    if (!RecordJsonValue::sax_parse(text, &reader)) return false;
-    out = std::move(reader.record_);
+    if (!PlainText(text)) return false;
+    // The parser writes into the text it reads; a copy per thread keeps its room between saves.
+    thread_local std::string scratch;
+    scratch.assign(text);
+    RecordSax events;
+    rapidjson::InsituStringStream stream(scratch.data());
+    rapidjson::Reader parser;
+    if (!parser.Parse<kParseFlags>(stream, events)) return false;
+    out = std::move(events.record_);
     return true;
 }
 
-bool RecordSax::null()
+bool RecordSax::Null()
 {
     if (unknownDepth_ > 0) return true;
     if (InList()) return false;
@@ -55,20 +88,41 @@ bool RecordSax::null()
                       slot_);
 }
 
-bool RecordSax::boolean(bool) { return OnlyIfUnknown(); }
+bool RecordSax::Bool(bool) { return OnlyIfUnknown(); }
 
-bool RecordSax::number_integer(std::int64_t value)
+bool RecordSax::Int(int) { return false; }
+
+bool RecordSax::Uint(unsigned) { return false; }
+
+bool RecordSax::Int64(std::int64_t) { return false; }
+
+bool RecordSax::Uint64(std::uint64_t) { return false; }
+
+bool RecordSax::Double(double) { return false; }
+
+// An integer is signed when it has a minus, as the tree reader takes it. A number beyond the
+// range of its kind, a fraction too small for a float included, is left to the tree reader.
+bool RecordSax::RawNumber(const char* text, unsigned length, bool)
 {
-    return Integer(value >= kIntMin && value <= kIntMax, static_cast<int>(value), static_cast<float>(value));
+    const char* end = text + length;
+    if (IsFraction(std::string_view(text, length))) {
+        float value = 0;
+        auto [stop, error] = std::from_chars(text, end, value);
+        return error == std::errc() && stop == end && Fraction(value);
+    }
+    if (*text == '-') {
+        std::int64_t value = 0;
+        auto [stop, error] = std::from_chars(text, end, value);
+        return error == std::errc() && stop == end &&
+               Integer(value >= kIntMin, static_cast<int>(value), static_cast<float>(value));
+    }
+    std::uint64_t value = 0;
+    auto [stop, error] = std::from_chars(text, end, value);
+    return error == std::errc() && stop == end &&
+           Integer(value <= static_cast<std::uint64_t>(kIntMax), static_cast<int>(value), static_cast<float>(value));
 }
 
-bool RecordSax::number_unsigned(std::uint64_t value)
-{
-    return Integer(value <= static_cast<std::uint64_t>(kIntMax), static_cast<int>(value), static_cast<float>(value));
-}
-
-// The parser refuses fractions beyond float range itself.
-bool RecordSax::number_float(float value, const std::string&)
+bool RecordSax::Fraction(float value)
 {
     if (unknownDepth_ > 0) return true;
     if (InList()) return false;
@@ -79,11 +133,9 @@ bool RecordSax::number_float(float value, const std::string&)
     return std::holds_alternative<Unknown>(slot_);
 }
 
-bool RecordSax::string(std::string&) { return OnlyIfUnknown(); }
+bool RecordSax::String(const char*, unsigned, bool) { return OnlyIfUnknown(); }
 
-bool RecordSax::binary(RecordJsonValue::binary_t&) { return OnlyIfUnknown(); }
-
-bool RecordSax::start_object(std::size_t)
+bool RecordSax::StartObject()
 {
     if (unknownDepth_ > 0) {
         ++unknownDepth_;
@@ -119,9 +171,10 @@ bool RecordSax::start_object(std::size_t)
                       slot_);
 }
 
-bool RecordSax::key(std::string& name)
+bool RecordSax::Key(const char* text, unsigned length, bool)
 {
     if (unknownDepth_ > 0) return true;
+    std::string_view name(text, length);
     // Keys come only inside objects, never inside lists.
     slot_ = std::visit(Overloaded{[&name](auto* object) -> Slot { return SlotOf(name, *object); },
                                   [](std::vector<int>*) { return Slot(std::monostate{}); },
@@ -131,7 +184,9 @@ bool RecordSax::key(std::string& name)
     return true;
 }
 
-bool RecordSax::end_object()
+bool RecordSax::EndObject(unsigned) { return Close(); }
+
+bool RecordSax::Close()
 {
     if (unknownDepth_ > 0) {
         --unknownDepth_;
@@ -141,7 +196,7 @@ bool RecordSax::end_object()
     return true;
 }
 
-bool RecordSax::start_array(std::size_t)
+bool RecordSax::StartArray()
 {
     if (unknownDepth_ > 0) {
         ++unknownDepth_;
@@ -175,11 +230,8 @@ bool RecordSax::start_array(std::size_t)
                       slot_);
 }
 
-bool RecordSax::end_array() { return end_object(); }
+bool RecordSax::EndArray(unsigned) { return Close(); }
 
-bool RecordSax::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-
-// Only JSON integers stand for ints; a number of any kind stands for a float.
 bool RecordSax::Integer(bool fitsInt, int asInt, float asFloat)
 {
     if (unknownDepth_ > 0) return true;
