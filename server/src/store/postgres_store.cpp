@@ -418,7 +418,7 @@ Status PostgresStore::Open(const std::string& url, int pool_size, std::unique_pt
 void PostgresStore::Start(std::vector<std::unique_ptr<PostgresConnection>> connections)
 {
     connections_ = std::move(connections);
-    max_writing_ = std::max(1, static_cast<int>(connections_.size()) / 2);
+    max_writing_ = std::max(1, static_cast<int>(connections_.size()) * 3 / 4);
     for (auto& connection : connections_) workers_.emplace_back([this, db = connection.get()] { WorkLoop(*db); });
 }
 

@@ -18,10 +18,11 @@ class PostgresConnection;
 
 // PostgreSQL through libpq: for many server instances on one shared database. Each connection
 // has a thread of its own. Document reads and writes are queued; a free connection takes all
-// the reads queued (one statement for them all) or, unless half the connections (at least one)
-// are writing already, the writes queued (one transaction for them all, in one round trip when
-// every copy holds its device's ledger, else two), and answers each. A device's writes are taken
-// one at a time, in the order they came. Other calls take the next free connection in turn.
+// the reads queued (one statement for them all) or, unless three quarters of the connections
+// (at least one) are writing already, the writes queued (one transaction for them all, in one
+// round trip when every copy holds its device's ledger, else two), and answers each. A device's
+// writes are taken one at a time, in the order they came. Other calls take the next free
+// connection in turn.
 // Everything that changes one device's document or ledger holds its advisory lock.
 class PostgresStore : public Store {
 public:
@@ -99,7 +100,8 @@ private:
     bool waking_ = false;  // one of them has been woken and has not yet taken the work
     // Connections committing writes. The others stay free for reads and calls, and the writes
     // that queue meanwhile go together in the next batch: fewer, larger transactions, which
-    // cost the database far less a write than one transaction for every two or three.
+    // cost the database less a write. Half the connections gave batches so large that their
+    // round trips bound the rate once reading a record got cheap.
     int writing_ = 0;
     int max_writing_ = 1;
     // Hashes of the ids of the devices being written. A device's next write waits until its
