@@ -33,10 +33,12 @@ bool PlainText(std::string_view text)
     return plain && text.find("\\u") == std::string_view::npos;
 }
 
-// Iterative, so a deeply nested value costs heap rather than stack; in place, so keys and
-// numbers are read where they stand, without a copy each.
-constexpr unsigned kParseFlags =
-    rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+// In place, so keys and numbers are read where they stand, without a copy each.
+constexpr unsigned kParseFlags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+
+// The parser goes one call deeper for every level it opens, so an unknown value nested deeper
+// than this is left to the tree reader, which does not. Records themselves are five deep.
+constexpr int kMaxUnknownDepth = 64;
 
 bool IsFraction(std::string_view number)
 {
@@ -137,10 +139,7 @@ bool RecordSax::String(const char*, unsigned, bool) { return OnlyIfUnknown(); }
 
 bool RecordSax::StartObject()
 {
-    if (unknownDepth_ > 0) {
-        ++unknownDepth_;
-        return true;
-    }
+    if (unknownDepth_ > 0) return ++unknownDepth_ <= kMaxUnknownDepth;
     if (frames_.empty()) {
         frames_.emplace_back(&record_);
         return true;
@@ -198,10 +197,7 @@ bool RecordSax::Close()
 
 bool RecordSax::StartArray()
 {
-    if (unknownDepth_ > 0) {
-        ++unknownDepth_;
-        return true;
-    }
+    if (unknownDepth_ > 0) return ++unknownDepth_ <= kMaxUnknownDepth;
     if (frames_.empty() || InList()) return false;
     return std::visit(Overloaded{[this](Unknown) {
                                      ++unknownDepth_;

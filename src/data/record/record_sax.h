@@ -15,7 +15,7 @@ class RecordSax {
 public:
     // True with the record in `out`; false, `out` untouched, when the text is not a valid record
     // or holds what this reader leaves to the tree reader (bytes outside ASCII, \u escapes,
-    // numbers beyond what their fields can take).
+    // numbers beyond what their fields can take, unknown values nested very deep).
     static bool Read(std::string_view text, DBEntity& out);
 
     // The parser's events (RapidJSON's SAX handler); each returns false to refuse the text.
