@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NulInsideText", std::string("{\"x\":\"a\0b\",\"Coin\":3}", 20), false, false},
         Case{"TwoDocuments", R"({"Coin":1} {"Coin":2})", false, false},
         Case{"TrailingComma", R"({"LevelQuestion":[1,],"Coin":3})", false, false},
-        Case{"Comment", R"({"Coin":3 /* three */})", false, false},
-        Case{"EmptyText", "", false, false},
+        Case{"Comment", R"({"Coin":3 /* three */})", false, false}, Case{"EmptyText", "", false, false},
         Case{"OnlyWhitespace", "  ", false, false},
         Case{"NestedUnknownValue", R"({"x":)" + std::string(64, '[') + std::string(64, ']') + R"(,"Coin":3})", true,
              true},
@@ -82,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CoinBelow64Bits", R"({"Coin":-9223372036854775809})", false, false},
         Case{"CoinAtIntLimits", R"({"Coin":2147483647,"Life":-2147483648,"Bomb":-0})", true, true},
         Case{"CoinAboveIntRange", R"({"Coin":2147483648})", false, false},
-        Case{"CoinFraction", R"({"Coin":1.0})", false, false},
-        Case{"LeadingZero", R"({"Coin":01})", false, false}, Case{"LonePoint", Balance("1."), false, false},
-        Case{"NoIntegerPart", Balance(".5"), false, false}, Case{"PlusSign", Balance("+1"), false, false},
-        Case{"NoExponentDigits", Balance("1e"), false, false}, Case{"NotANumber", Balance("NaN"), false, false},
-        Case{"Infinity", Balance("Infinity"), false, false}, Case{"Hex", Balance("0x10"), false, false}),
+        Case{"CoinFraction", R"({"Coin":1.0})", false, false}, Case{"LeadingZero", R"({"Coin":01})", false, false},
+        Case{"LonePoint", Balance("1."), false, false}, Case{"NoIntegerPart", Balance(".5"), false, false},
+        Case{"PlusSign", Balance("+1"), false, false}, Case{"NoExponentDigits", Balance("1e"), false, false},
+        Case{"NotANumber", Balance("NaN"), false, false}, Case{"Infinity", Balance("Infinity"), false, false},
+        Case{"Hex", Balance("0x10"), false, false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
