@@ -48,8 +48,9 @@ TEST_P(DocumentRoutesTest, BodiesThatAreNoPlayerRecordLeaveTheStoredOneAsItWas)
 {
     std::string kept = Record(2);
     ASSERT_EQ(client_->Put("/players/dev.json", kept).result_int(), 204);
-    for (const std::string body : {"", "null", "[]", "\"text\"", "42", "{", "{\"Coin\":\"many\"}", "{\"Doller\":1e60}",
-                                   "{\"Coin\":1} trailing"}) {
+    for (const std::string& body :
+         std::vector<std::string>{"", "null", "[]", "\"text\"", "42", "{", "{\"Coin\":\"many\"}", "{\"Doller\":1e60}",
+                                  "{\"Coin\":1} trailing", std::string("{\"Coin\":1}\0{}", 13)}) {
         auto answer = client_->Put("/players/dev.json", body);
         EXPECT_EQ(answer.result_int(), 400) << body;
         EXPECT_FALSE(answer.body().empty());

@@ -87,6 +87,9 @@ void DocumentRoute::Put(const Request& request, std::string_view id, Responder r
     std::error_code absent;
     if (!refuse_saves_while_.empty() && std::filesystem::exists(refuse_saves_while_, absent))
         return respond(TextResponse(request, http::status::service_unavailable, "saves refused for a test\n"));
+    // The record reader stops at a NUL byte, but the body is stored whole: no JSON holds one.
+    if (request.body().find('\0') != std::string::npos)
+        return respond(TextResponse(request, http::status::bad_request, "player record refused: a NUL byte\n"));
     DBEntity record;
     std::string error;
     if (!RecordJson::Read(request.body(), record, error))
