@@ -131,6 +131,7 @@ void PostgresConnection::Reopen()
     conn_ = Connect(url_);
     prepared_.clear();
     broken_ = false;
+    drop_taken_ = false;
 }
 
 }  // namespace trivexa::server

@@ -37,6 +37,13 @@ public:
     Status Pipeline(const std::vector<Statement>& statements, std::vector<std::unique_ptr<PostgresResult>>* results);
     // Whether the connection was found dropped (server restart, failover) or out of step.
     bool Broken() const { return broken_ || PQstatus(conn_) != CONNECTION_OK; }
+    // True once a drop: the first time it is asked after the connection was found broken.
+    bool TakeDropped()
+    {
+        if (!Broken() || drop_taken_) return false;
+        drop_taken_ = true;
+        return true;
+    }
     // Opens the connection afresh, as the next use would otherwise find it broken.
     void Reopen();
 
@@ -52,6 +59,7 @@ private:
     PGconn* conn_;
     std::unordered_map<std::string, std::string> prepared_;
     bool broken_ = false;
+    bool drop_taken_ = false;
 };
 
 }  // namespace trivexa::server

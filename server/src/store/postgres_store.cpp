@@ -428,7 +428,7 @@ void PostgresStore::WorkLoop(PostgresConnection& db)
     std::uint64_t drops_seen = 0;
     std::unique_lock lock(mutex_);
     while (true) {
-        if (db.Broken()) ++drops_;
+        if (db.TakeDropped()) ++drops_;
         while (!closing_ && !HasWork()) {
             ++idle_;
             work_queued_.wait(lock);
@@ -476,6 +476,13 @@ void PostgresStore::WorkLoop(PostgresConnection& db)
     }
 }
 
+void PostgresStore::CountIfDropped(PostgresConnection& db)
+{
+    if (!db.TakeDropped()) return;
+    std::lock_guard lock(mutex_);
+    ++drops_;
+}
+
 bool PostgresStore::HasWork() const { return !calls_.empty() || !gets_.empty() || CanWrite(); }
 
 bool PostgresStore::CanWrite() const { return !puts_.empty() && !writes_waiting_ && writing_ < max_writing_; }
@@ -520,8 +527,11 @@ Status PostgresStore::WithConnection(Fn&& fn)
         std::lock_guard lock(mutex_);
         calls_.push_back([&](PostgresConnection& db) {
             try {
-                answer.set_value(fn(db));
+                Status status = fn(db);
+                CountIfDropped(db);
+                answer.set_value(std::move(status));
             } catch (...) {
+                CountIfDropped(db);
                 answer.set_exception(std::current_exception());
             }
         });
@@ -562,6 +572,7 @@ void PostgresStore::AnswerGets(PostgresConnection& db, std::vector<PendingGet>& 
     auto result = db.Query(kReadDocuments, {ids});
     if (!result->Ok()) {
         Status status = result->ToStatus();
+        CountIfDropped(db);
         for (auto& get : batch) get.done(status, std::string(), 0);
         return;
     }
@@ -584,6 +595,7 @@ void PostgresStore::CommitPuts(PostgresConnection& db, std::vector<PendingPut>& 
         for (size_t i = 0; i < batch.size(); ++i) batch[i].done(Status::OK(), catch_ups[i]);
         return;
     }
+    CountIfDropped(db);
     if (batch.size() == 1) return batch.front().done(status, LedgerCatchUp{});
     // One failed write must not fail the others: each alone for its own answer.
     for (PendingPut& put : batch) {

@@ -87,8 +87,11 @@ private:
     // way, further calls wake no other: the calls are taken together with fewer wake-ups.
     bool WakeOne();
     // One answer per read, and one per write: a write that fails fails alone.
-    static void AnswerGets(PostgresConnection& db, std::vector<PendingGet>& batch);
-    static void CommitPuts(PostgresConnection& db, std::vector<PendingPut>& batch);
+    void AnswerGets(PostgresConnection& db, std::vector<PendingGet>& batch);
+    void CommitPuts(PostgresConnection& db, std::vector<PendingPut>& batch);
+    // Counted before a failure is answered, so the caller's next request finds the other
+    // connections reopening rather than failing on one more dropped connection.
+    void CountIfDropped(PostgresConnection& db);
 
     std::mutex mutex_;
     std::condition_variable work_queued_;
