@@ -7,7 +7,8 @@
 # PostgreSQL-backed instances behind nginx against one, mixed GET/PUT. It starts and stops
 # nginx, Redis, PostgreSQL and the servers itself. Loopback only; every run is bounded in time
 # or count (about three minutes in all with the defaults).
-#   DURATION=10s CONNECTIONS=64 THREADS=8 CLIENT_THREADS=4 SCALE_CORES=2 BUILD_DIR=build bench/server/run.sh
+#   DURATION=10s CONNECTIONS=64 THREADS=8 CLIENT_THREADS=4 SCALE_CORES=2 BALANCER_CORES=3 SCALE_ROUNDS=3
+#   SCALE_DURATION=5s BUILD_DIR=build bench/server/run.sh
 # SERVER=path/to/trivexa-server measures that binary instead of building one (before and after).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,8 +20,12 @@ THREADS=${THREADS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
 CLIENT_THREADS=${CLIENT_THREADS:-4}   # wrk and redis-benchmark threads
 BUILD_DIR=${BUILD_DIR:-build}
 KEYS=${KEYS:-10000}
-# Cores of each scale-out instance, and of the database, nginx and wrk beside them.
+# Cores of each scale-out instance and of wrk, and of the balancer in front; the database gets
+# the rest. One and two instances alternate SCALE_ROUNDS times, SCALE_DURATION each.
 SCALE_CORES=${SCALE_CORES:-2}
+BALANCER_CORES=${BALANCER_CORES:-3}
+SCALE_ROUNDS=${SCALE_ROUNDS:-3}
+SCALE_DURATION=${SCALE_DURATION:-5s}
 REDIS_REQUESTS=${REDIS_REQUESTS:-400000}
 MANY_CONNECTIONS=${MANY_CONNECTIONS:-10000}
 PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
@@ -285,23 +290,27 @@ start_server "$pg_port_a" pg_a --data-dir "$work/data-a" --store postgres --post
 wrk_cpu pg_put -s "$work/put.lua" "http://127.0.0.1:$pg_port_a"
 wrk_cpu pg_get -s "$work/get.lua" "http://127.0.0.1:$pg_port_a"
 # Scale-out: each instance stands for a machine of its own, so each gets SCALE_CORES cores of
-# its own (taskset), and so do the database, nginx and wrk; one instance behind nginx is then
-# measured against two behind the same nginx. Unpinned on a machine with too few cores, where the
-# row only says how the instances share them.
+# its own (taskset), and so do the balancer, wrk and the database; one instance behind nginx is
+# then measured against two behind nginx alike. The split, from CPU sampled during both halves:
+# two instances answer 30k-45k mixed requests a second, for which nginx's workers and the
+# loopback traffic they handle keep about two thirds of two cores busy, so the balancer gets
+# BALANCER_CORES (3) and stays about half busy rather than queuing requests near its limit;
+# wrk uses about one of its two cores, and the database two to three of the six left. Unpinned
+# on a machine with too few cores, where the row only says how the instances share them.
 scale_threads=$SCALE_CORES
-pin_a=() pin_b=() pin_db=() pin_nginx=() pin_wrk=()
-if [ "$(nproc)" -ge $((SCALE_CORES * 6)) ]; then
+pin_a=() pin_b=() pin_nginx=() pin_wrk=()
+if [ "$(nproc)" -ge $((SCALE_CORES * 5 + BALANCER_CORES)) ]; then
   cores() { echo "$1-$(($1 + $2 - 1))"; }
   pin_a=(taskset -c "$(cores 0 "$SCALE_CORES")")
   pin_b=(taskset -c "$(cores "$SCALE_CORES" "$SCALE_CORES")")
-  pin_nginx=(taskset -c "$(cores $((SCALE_CORES * 2)) "$SCALE_CORES")")
-  pin_wrk=(taskset -c "$(cores $((SCALE_CORES * 3)) "$SCALE_CORES")")
-  db_cores=$(cores $((SCALE_CORES * 4)) $(($(nproc) - SCALE_CORES * 4)))
+  pin_nginx=(taskset -c "$(cores $((SCALE_CORES * 2)) "$BALANCER_CORES")")
+  pin_wrk=(taskset -c "$(cores $((SCALE_CORES * 2 + BALANCER_CORES)) "$SCALE_CORES")")
+  db_first=$((SCALE_CORES * 3 + BALANCER_CORES))
   # Backends started from now on inherit the postmaster's cores.
-  taskset -pc "$db_cores" "$(head -1 "$work/pg/data/postmaster.pid")" >/dev/null
+  taskset -pc "$(cores "$db_first" $(($(nproc) - db_first)))" "$(head -1 "$work/pg/data/postmaster.pid")" >/dev/null
 else
   scale_threads=$THREADS
-  echo "scale-out unpinned: $(nproc) cores are fewer than $((SCALE_CORES * 6))"
+  echo "scale-out unpinned: $(nproc) cores are fewer than $((SCALE_CORES * 5 + BALANCER_CORES))"
 fi
 start_scaled() {
   local port=$1 name=$2
@@ -316,15 +325,17 @@ scale_a_port=$(free_port)
 start_scaled "$scale_a_port" scale_a "${pin_a[@]}"
 scale_b_port=$(free_port)
 start_scaled "$scale_b_port" scale_b "${pin_b[@]}"
-# balance NAME UPSTREAM_PORT...: nginx on its own cores in front of the given instances.
+# balance NAME UPSTREAM_PORT...: nginx on the balancer's cores in front of the given instances;
+# its port lands in NAME_port.
 balance() {
   local name=$1 upstream="" port
   shift
   for port in "$@"; do upstream+="server 127.0.0.1:$port; "; done
-  balancer_port=$(free_port)
+  port=$(free_port)
+  printf -v "${name}_port" '%s' "$port"
   mkdir -p "$work/$name"
   cat >"$work/$name/nginx.conf" <<CONF
-worker_processes $SCALE_CORES;
+worker_processes $BALANCER_CORES;
 error_log $work/$name/error.log;
 pid $work/$name/nginx.pid;
 daemon off;
@@ -338,25 +349,36 @@ http {
   scgi_temp_path $work/$name/scgi;
   upstream trivexa { $upstream keepalive 256; }
   server {
-    listen 127.0.0.1:$balancer_port;
+    listen 127.0.0.1:$port;
     keepalive_requests 1000000;
     location / { proxy_pass http://trivexa; proxy_http_version 1.1; proxy_set_header Connection ""; }
   }
 }
 CONF
   "${pin_nginx[@]}" nginx -p "$work/$name" -c "$work/$name/nginx.conf" &
-  balancer_pid=$!
   pids+=($!)
-  wait_port "$balancer_port"
+  wait_port "$port"
 }
-mixed_through_balancer() { rps_of "$("${pin_wrk[@]}" wrk -t "$SCALE_CORES" -c "$CONNECTIONS" -d "$DURATION" \
-  -s "$work/mixed.lua" "http://127.0.0.1:$balancer_port" | tee -a "$work/wrk.log")"; }
+# Both balancers run throughout on the same cores; only the one measured has any load.
 balance balancer_one "$scale_a_port"
-one_mixed=$(mixed_through_balancer)
-kill "$balancer_pid"
-wait "$balancer_pid" 2>/dev/null || true
 balance balancer_two "$scale_a_port" "$scale_b_port"
-two_mixed=$(mixed_through_balancer)
+mixed_through() { "${pin_wrk[@]}" wrk -t "$SCALE_CORES" -c "$CONNECTIONS" -d "$SCALE_DURATION" \
+  -s "$work/mixed.lua" "http://127.0.0.1:$1" | tee -a "$work/wrk.log"; }
+# This shared machine's speed drifts over seconds (other work, steal), so one sample of each
+# side can land in different weather: one and two alternate SCALE_ROUNDS times and the row
+# takes each side's median.
+one_samples=() two_samples=() scale_errors=""
+for _ in $(seq 1 "$SCALE_ROUNDS"); do
+  out=$(mixed_through "$balancer_one_port")
+  one_samples+=("$(rps_of "$out")")
+  scale_errors+=$(errors_of "$out")
+  out=$(mixed_through "$balancer_two_port")
+  two_samples+=("$(rps_of "$out")")
+  scale_errors+=$(errors_of "$out")
+done
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+one_mixed=$(median "${one_samples[@]}")
+two_mixed=$(median "${two_samples[@]}")
 pg_stop
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -373,6 +395,8 @@ printf '%-44s %12.0f %12.0f %7s %7s\n' "PostgreSQL store PUT (vs SQLite store)" 
   "$(ratio "$pg_put_rps" "$ours_put")" "0.70"
 printf '%-44s %12.0f %12.0f %7s %7s\n' "2 instances behind nginx, mixed (vs 1)" "$two_mixed" "$one_mixed" \
   "$(ratio "$two_mixed" "$one_mixed")" "1.60"
+echo "  medians of $SCALE_ROUNDS samples each, one instance: ${one_samples[*]}; two: ${two_samples[*]}"
+if [ -n "$scale_errors" ]; then echo "  scale-out: $scale_errors"; fi
 printf '%-44s %12s\n' "CPU per durable PUT (server, us)" "$put_cpu_us"
 printf '%-44s %12s\n' "PostgreSQL CPU per GET (server + db, us)" "$pg_get_cpu"
 printf '%-44s %12s\n' "PostgreSQL CPU per PUT (server + db, us)" "$pg_put_cpu"
