@@ -456,3 +456,58 @@ TEST_F(SdlSceneRendererTest, AFrameDrawnWholeKeepsNothingOfTheLastOne)
         EXPECT_EQ(FirstDifference(shown_.get(), want.get()), "");
     }
 }
+
+// Pictures lying on a plain panel are copied from a picture of the two made once: whatever
+// changes under them, over them or in them, a frame must leave the very pixels of one drawn whole.
+TEST_F(SdlSceneRendererTest, APictureOnAPlainPanelMatchesOneDrawnWholeWhateverChanges)
+{
+    engine::Node& card = Panel(scene.Root(), "Card", {100, 200, 800, 900}, kGreen);
+    engine::Node& between = Panel(card, "Between", {150, 150, 200, 200}, kBlue);
+    between.SetActive(false);
+    auto sprite = [&](const char* name, const char* path, engine::Rect at) -> engine::Node& {
+        engine::Node& node = card.AddChild(name);
+        node.rect.Place({0, 0}, {0, 0}, {at.width, at.height});
+        node.rect.anchoredPosition = {at.x, at.y};
+        node.Add<ui::Image>().sprite = path;
+        return node;
+    };
+    engine::Node& coin = sprite("Coin", "ui/coin.png", {100, 100, 300, 300});
+    engine::Node& tile = sprite("Tile", "ui/SubLevelScreen/3.png", {420, 500, 300, 300});
+    Frame(2);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"a picture moved on the panel",
+         [&] {
+             coin.rect.anchoredPosition = {140, 120};
+         }},
+        {"the panel recoloured under it", [&] { card.Get<ui::Image>()->color = kRed; }},
+        {"a picture faded", [&] { tile.Get<ui::Image>()->color.a = 140; }},
+        {"a picture shown darker", [&] { coin.Get<ui::Image>()->color = Color::Hex(0x808080); }},
+        {"the panel half filled under the pictures",
+         [&] {
+             card.Get<ui::Image>()->fillMethod = ui::FillMethod::Horizontal;
+             card.Get<ui::Image>()->fillAmount = 0.3f;
+         }},
+        {"the panel filled again", [&] { card.Get<ui::Image>()->fillAmount = 1; }},
+        {"a panel shown between the card and a picture", [&] { between.SetActive(true); }},
+        {"a picture replaced by another", [&] { coin.Get<ui::Image>()->sprite = "ui/life.png"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        // Moved there and back, so the frame is drawn anew from what was kept.
+        for (float step : {2.0f, -2.0f}) {
+            coin.rect.anchoredPosition.x += step;
+            Frame();
+        }
+        sdl::SdlBackend whole(Offscreen());
+        whole.Step(scene, services, 1.0 / 60);
+        sdl::SurfacePtr want = whole.Window().ReadFrame();
+        ASSERT_TRUE(want && shown_);
+        EXPECT_EQ(FirstDifference(shown_.get(), want.get()), "");
+    }
+    EXPECT_GT(backend.Renderer().Flat().Count(), 0u);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/flat_copies.h"
 #include "platform/sdl/rect_remainder.h"
 
 namespace sdl {
@@ -11,6 +12,10 @@ namespace {
 // Past this many pieces a call is drawn over a few covered pixels rather than cut again: each
 // piece is a call of its own.
 constexpr std::size_t kMostPieces = 48;
+// How far back a blended copy looks for the fill it lies on: a picture or a name on a card
+// follows the card's own calls closely.
+constexpr std::size_t kLookBack = 16;
+constexpr int kFlatWorthACopy = 64;  // pixels
 
 bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -267,12 +272,74 @@ std::vector<SDL_Rect> DrawList::Uncovered(const SDL_Rect& area) const
     return left.Pieces();
 }
 
-void DrawList::Replay(SDL_Renderer* renderer) const { Draw(renderer, nullptr); }
+void DrawList::Replay(SDL_Renderer* renderer, FlatCopies* flat) const { Draw(renderer, nullptr, flat); }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area) const { Draw(renderer, &area); }
-
-void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area) const
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area, FlatCopies* flat) const
 {
+    Draw(renderer, &area, flat);
+}
+
+bool DrawList::PlainUnder(std::size_t index, SDL_Color& colour) const
+{
+    const Command& copy = commands_[index];
+    RectRemainder bare(kMostPieces);  // what no fill found so far lies under
+    bare.Reset(PixelsOf(copy.target));
+    const SDL_Rect* clip = nullptr;  // set again between the fills and the copy
+    bool coloured = false;
+    for (std::size_t back = 1; back <= kLookBack && back <= index; ++back) {
+        std::size_t at = index - back;
+        const Command& below = commands_[at];
+        if (below.kind == Kind::Clip) {
+            // Another clip could have kept a fill from painting all it names.
+            if (clip && !Same(*clip, below.source)) return false;
+            clip = &below.source;
+            continue;
+        }
+        bool cuttable = Cuttable(below);
+        SDL_Rect drawn = cuttable ? PixelsOf(below.target) : Bounds(below);
+        bool overlaps = std::any_of(bare.Pieces().begin(), bare.Pieces().end(),
+                                    [&](const SDL_Rect& piece) { return Overlap(piece, drawn); });
+        if (!overlaps) continue;
+        // A panel's inside is a few fills of one colour side by side.
+        if (below.kind != Kind::Fill || !Opaque(below) || !cuttable || (coloured && !Same(colour, below.color)))
+            return false;
+        colour = below.color;
+        coloured = true;
+        bare.Remove(drawn);
+        if (bare.Empty()) return !clip || ClipAt(at, *clip);
+    }
+    return false;
+}
+
+bool DrawList::ClipAt(std::size_t index, const SDL_Rect& clip) const
+{
+    for (std::size_t call = index; call-- > 0;) {
+        if (commands_[call].kind == Kind::Clip) return Same(commands_[call].source, clip);
+    }
+    return false;
+}
+
+DrawList::Command DrawList::Flattened(std::size_t index, SDL_Renderer* renderer, FlatCopies& flat) const
+{
+    const Command& command = commands_[index];
+    SDL_Color under{};
+    bool flattens = command.kind == Kind::Copy && command.blend == SDL_BLENDMODE_BLEND && Cuttable(command) &&
+                    command.source.w * command.source.h >= kFlatWorthACopy && PlainUnder(index, under);
+    SDL_Texture* flattened =
+        flattens ? flat.Flattened(renderer, command.texture, command.source, command.color, under) : nullptr;
+    if (!flattened) return command;
+    Command copy = command;
+    copy.texture = flattened;
+    copy.source = {0, 0, command.source.w, command.source.h};
+    copy.color = {255, 255, 255, 255};
+    copy.blend = SDL_BLENDMODE_NONE;
+    return copy;
+}
+
+void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area, FlatCopies* flat) const
+{
+    // A texture made may stand where one freed stood: a flattened picture of it would be stale.
+    if (flat && newTexture_) flat->Clear();
     const std::vector<Cover>& covers = Covers(area);
     auto later = covers.begin();  // the first cover after the call at hand
     RectRemainder left(kMostPieces);
@@ -301,7 +368,8 @@ void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area) const
             Run(renderer, command);
             continue;
         }
-        for (const SDL_Rect& part : left.Pieces()) RunPart(renderer, command, part);
+        Command drawnAs = flat && !newTexture_ ? Flattened(index, renderer, *flat) : command;
+        for (const SDL_Rect& part : left.Pieces()) RunPart(renderer, drawnAs, part);
     }
 }
 

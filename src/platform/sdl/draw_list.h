@@ -7,6 +7,8 @@
 
 namespace sdl {
 
+class FlatCopies;
+
 // One frame's drawing as the list of renderer calls it makes. Kept so that a frame drawing
 // exactly what the last one drew need not be drawn again: a steady screen then costs only the
 // walk of its tree. Pictures never change once made, so a call is known by its texture; a
@@ -37,10 +39,11 @@ public:
     // The parts of `area` that no call paints over unblended: all that a clear before a replay
     // need reach. The covers found are kept for a replay of the same area that follows.
     std::vector<SDL_Rect> Uncovered(const SDL_Rect& area) const;
-    void Replay(SDL_Renderer* renderer) const;
+    // With `flat`, a blended copy lying wholly on a plain fill is copied from a flattened picture.
+    void Replay(SDL_Renderer* renderer, FlatCopies* flat = nullptr) const;
     // Replays over what `last` left in the target, redrawing only the pixels in `area`: every
     // clip is cut to it, and calls drawing wholly outside it are left out.
-    void Replay(SDL_Renderer* renderer, const SDL_Rect& area) const;
+    void Replay(SDL_Renderer* renderer, const SDL_Rect& area, FlatCopies* flat = nullptr) const;
 
 private:
     enum class Kind { Copy, Fill, Clip, Geometry };
@@ -81,7 +84,14 @@ private:
     const std::vector<Cover>& Covers(const SDL_Rect* area) const;
     void FindCovers(const SDL_Rect* area) const;
     // Replays the calls, within `area` when there is one, each only where no later cover paints.
-    void Draw(SDL_Renderer* renderer, const SDL_Rect* area) const;
+    void Draw(SDL_Renderer* renderer, const SDL_Rect* area, FlatCopies* flat) const;
+    // The colour of the opaque fills of one colour that call `index`, a blended copy, lies wholly
+    // on with nothing drawn between them; false when there are none.
+    bool PlainUnder(std::size_t index, SDL_Color& colour) const;
+    // Whether the clip in force at call `index` is `clip`.
+    bool ClipAt(std::size_t index, const SDL_Rect& clip) const;
+    // The call `index` made unblended from a flattened picture where it lies on a plain fill.
+    Command Flattened(std::size_t index, SDL_Renderer* renderer, FlatCopies& flat) const;
     void Run(SDL_Renderer* renderer, const Command& command) const;
     // Runs a cuttable call for the part of its target at `part`.
     void RunPart(SDL_Renderer* renderer, Command command, const SDL_Rect& part) const;

@@ -62,13 +62,13 @@ void SceneRenderer::Draw(engine::Scene& scene, const Letterbox& fit)
 
 void SceneRenderer::Replay()
 {
-    frame_.Replay(renderer_);
+    frame_.Replay(renderer_, &flat_);
     std::swap(frame_, drawn_);
 }
 
 void SceneRenderer::Replay(const SDL_Rect& area)
 {
-    frame_.Replay(renderer_, area);
+    frame_.Replay(renderer_, area, &flat_);
     std::swap(frame_, drawn_);
 }
 
@@ -122,6 +122,7 @@ void SceneRenderer::EndFrame()
     texts_.EndFrame();
     textures_.EndFrame();
     panels_.EndFrame();
+    flat_.EndFrame();
 }
 
 void SceneRenderer::DrawImage(const ui::Image& image, const Rect& box, Tint tint)

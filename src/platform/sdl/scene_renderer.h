@@ -7,6 +7,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/scene.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/flat_copies.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/panel_painter.h"
@@ -60,6 +61,8 @@ public:
     void EndFrame();
 
     TextureCache& Textures() { return textures_; }
+    // Blended copies made once into opaque pictures where they lie on a plain colour.
+    const FlatCopies& Flat() const { return flat_; }
 
 private:
     // How a subtree is modulated (pressed and disabled buttons).
@@ -93,6 +96,7 @@ private:
     ShapePainter shapes_;
     PanelPainter panels_;
     TextPainter texts_;
+    FlatCopies flat_;
     Letterbox fit_;
     SDL_Rect viewport_{};
 };
