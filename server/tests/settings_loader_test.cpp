@@ -57,6 +57,7 @@ data_dir = "/srv/trivexa"
 store = "postgres"
 postgres = "postgresql://db/trivexa"
 threads = 4
+postgres_connections = 6
 max_connections = 500
 drain_seconds = 30
 [documents]
@@ -79,6 +80,7 @@ console_dir = "/opt/console"
         << error;
     EXPECT_EQ(settings.listen_port, 9002);
     EXPECT_EQ(settings.threads, 8);
+    EXPECT_EQ(settings.PostgresConnectionCount(), 6);
     EXPECT_EQ(settings.max_connections, 500);
     EXPECT_EQ(settings.drain_seconds, 5);
     EXPECT_EQ(settings.data_dir, "/srv/trivexa");
@@ -94,6 +96,22 @@ console_dir = "/opt/console"
     EXPECT_EQ(settings.admin_token, "from-file-token");
     EXPECT_EQ(settings.console_dir, "/opt/console");
     std::filesystem::remove(path);
+}
+
+TEST(SettingsLoader, PostgresConnectionsFollowThreadsUnlessSet)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int connections;
+    } cases[] = {{{"--threads", "3"}, 3},
+                 {{"--threads", "3", "--postgres-connections", "5"}, 5},
+                 {{"--threads", "6", "--postgres-connections", "2"}, 2}};
+    for (const Case& c : cases) {
+        ServerSettings settings;
+        std::string error;
+        ASSERT_TRUE(Load(c.args, &settings, error)) << error;
+        EXPECT_EQ(settings.PostgresConnectionCount(), c.connections) << c.args.size();
+    }
 }
 
 TEST(SettingsLoader, AdminTokenComesFromTheEnvironmentNeverAFlag)
@@ -119,6 +137,7 @@ TEST(SettingsLoader, BrokenFileAndBadBaseAreRefused)
     EXPECT_NE(error.find(path.string()), std::string::npos);
     EXPECT_FALSE(Load({"--document-base", "players"}, &settings, error));
     EXPECT_FALSE(Load({"--max-connections", "-1"}, &settings, error));
+    EXPECT_FALSE(Load({"--postgres-connections", "-2"}, &settings, error));
     std::filesystem::remove(path);
 }
 

@@ -19,12 +19,15 @@ struct ServerSettings {
     std::string store = "sqlite";  // or "postgres"
     std::string postgres_url;
     int threads = 0;  // 0: one per core
-    // IO threads, store threads and PostgreSQL connections alike, so no store thread waits for
-    // a connection: `threads`, or one per core.
+    // IO threads and store threads alike: `threads`, or one per core.
     int ThreadCount() const
     {
         return threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     }
+    // PostgreSQL connections, each with a thread of its own. 0: as many as threads, so no store
+    // thread waits for a connection.
+    int postgres_connections = 0;
+    int PostgresConnectionCount() const { return postgres_connections > 0 ? postgres_connections : ThreadCount(); }
     // Open connections beyond this are answered 503 and closed. 0: the descriptor limit less a
     // reserve for the store and the picture files.
     int max_connections = 0;

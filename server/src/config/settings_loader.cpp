@@ -19,7 +19,8 @@ constexpr const char* kSettingsHelp = R"(
 Settings file (--config, TOML; a flag given on the command line wins over it):
   listen = "127.0.0.1:8080"          data_dir = "/var/lib/trivexa"   content_dir = "/usr/share/trivexa/content"
   store = "sqlite" | "postgres"      postgres = "postgresql://user@host/db"
-  threads = 0                         access_log = true    log_level = "info"
+  threads = 0                         postgres_connections = 0   (0: as many as threads)
+  access_log = true                   log_level = "info"
   max_connections = 0                 drain_seconds = 10
   [documents]  base = "/players/"     secret = ""   (or env TRIVEXA_DOCUMENT_SECRET)
   [geo]        base = "/geo"          country = "Canada"   country_code = "CA"
@@ -76,6 +77,8 @@ SettingsLoader::SettingsLoader(CLI::App& app)
     Flag(app, "--store", &ServerSettings::store, "document store: sqlite or postgres");
     Flag(app, "--postgres", &ServerSettings::postgres_url, "PostgreSQL connection URL for --store postgres");
     Flag(app, "--threads", &ServerSettings::threads, "worker threads (0: one per core)");
+    Flag(app, "--postgres-connections", &ServerSettings::postgres_connections,
+         "PostgreSQL connections for --store postgres (0: as many as threads)");
     Flag(app, "--max-connections", &ServerSettings::max_connections,
          "open connections beyond which new ones get 503 (0: below the descriptor limit)");
     Flag(app, "--drain-seconds", &ServerSettings::drain_seconds, "how long a stop lets requests in progress finish");
@@ -111,8 +114,8 @@ bool SettingsLoader::Finish(ServerSettings* out, std::string& error) const
         error = "document base must start and end with /";
         return false;
     }
-    if (settings.max_connections < 0 || settings.drain_seconds < 0) {
-        error = "max_connections and drain_seconds cannot be negative";
+    if (settings.max_connections < 0 || settings.drain_seconds < 0 || settings.postgres_connections < 0) {
+        error = "max_connections, drain_seconds and postgres_connections cannot be negative";
         return false;
     }
     if (!ServerLog::LevelNamed(settings.log_level)) {
@@ -188,6 +191,7 @@ bool SettingsLoader::ReadFile(const std::string& path, ServerSettings* out, std:
     Take(file["store"], out->store);
     Take(file["postgres"], out->postgres_url);
     if (auto threads = file["threads"].value<int>()) out->threads = *threads;
+    if (auto connections = file["postgres_connections"].value<int>()) out->postgres_connections = *connections;
     Take(file["access_log"], out->access_log);
     Take(file["log_level"], out->log_level);
     if (auto cap = file["max_connections"].value<int>()) out->max_connections = *cap;

@@ -17,7 +17,7 @@ Status StoreFactory::Open(const ServerSettings& settings, std::unique_ptr<Store>
     }
     if (settings.store == "postgres") {
         if (settings.postgres_url.empty()) return Status::InvalidArgument("--store postgres needs --postgres URL");
-        return PostgresStore::Open(settings.postgres_url, settings.ThreadCount(), store);
+        return PostgresStore::Open(settings.postgres_url, settings.PostgresConnectionCount(), store);
     }
     return Status::InvalidArgument("unknown store " + settings.store + " (sqlite or postgres)");
 }
