@@ -7,6 +7,7 @@
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -59,6 +60,8 @@ void HttpSession::Shutdown()
 void HttpSession::Read()
 {
     if (server_.stopping()) return Close();
+    // Room made for the last body goes back, so that thousands of idle connections stay small.
+    if (buffer_.capacity() > kReadChunkBytes) buffer_.shrink_to_fit();
     parser_.emplace();
     parser_->body_limit(ServerSettings::kMaxBodyBytes);
     deadline_ = std::chrono::steady_clock::now() + server_.idle_timeout();
@@ -71,6 +74,7 @@ void HttpSession::OnHeader(beast::error_code error)
 {
     if (error) return OnRead(error);
     busy_ = true;
+    MakeRoomForBody();
     auto read_body = [self = shared_from_this()](beast::error_code error, size_t) {
         if (error) return self->OnRead(error);
         http::async_read(self->socket_, self->buffer_, *self->parser_,
@@ -82,6 +86,16 @@ void HttpSession::OnHeader(beast::error_code error)
     } else {
         read_body(beast::error_code(), 0);
     }
+}
+
+// The reader asks the socket only for the room the buffer has free, at least 512 bytes, and
+// the parser empties the buffer as it goes: without room made up front a 5 KB body took ten
+// reads. A read takes at most 64 KiB whatever the room, so no more is made.
+void HttpSession::MakeRoomForBody()
+{
+    auto length = parser_->content_length();
+    if (!length || *length > ServerSettings::kMaxBodyBytes) return;
+    buffer_.reserve(buffer_.size() + std::min<std::size_t>(*length, kLargestReadBytes));
 }
 
 void HttpSession::OnRead(beast::error_code error)

@@ -40,6 +40,8 @@ private:
 
     void Read();
     void OnHeader(boost::beast::error_code error);
+    // Grows the buffer to hold the announced body, so that it arrives in as few reads as it can.
+    void MakeRoomForBody();
     void OnRead(boost::beast::error_code error);
     void Send(Answer answer);
     void SendResponse(Response response, bool close);
@@ -52,6 +54,10 @@ private:
     // again when requests have moved the deadline on meanwhile, instead of once per read.
     void WatchDeadline();
     void Close();
+
+    // What a read asks for when the buffer has no more room free, and the most it asks for.
+    static constexpr std::size_t kReadChunkBytes = 512;
+    static constexpr std::size_t kLargestReadBytes = 64 * 1024;
 
     Socket socket_;
     Timer deadline_timer_;
