@@ -25,8 +25,6 @@ void OnError(png_structp png, png_const_charp message)
     png_longjmp(png, 1);
 }
 
-void OnWarning(png_structp, png_const_charp) {}
-
 void ReadBytes(png_structp png, png_bytep out, png_size_t count)
 {
     auto& reading = *static_cast<Reading*>(png_get_io_ptr(png));
@@ -95,7 +93,7 @@ enum class Outcome { Read, Failed, OtherKind };
 // libpng reports an error by jumping back to the setjmp; what it leaves behind is in `reading`.
 Outcome ReadStraight(Reading& reading)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
