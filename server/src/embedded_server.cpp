@@ -25,6 +25,7 @@ std::uint16_t EmbeddedServer::Start(const Options& options, std::string& error)
     settings.geo_country = options.geo_country;
     settings.geo_country_code = options.geo_country_code;
     settings.threads = options.threads;
+    settings.picture_cache_bytes = options.picture_cache_bytes;
     settings.access_log = false;  // the game has its own log
     server::Status status = impl_->instance.Start(settings);
     if (!status.ok()) {

@@ -139,6 +139,40 @@ TEST_P(PictureRoutesTest, LargePictureArrivesWhole)
     EXPECT_EQ(client_->Get(kPictures + "Animals/Cat.png").result_int(), 200) << "the connection goes on";
 }
 
+// A cache too small for more than one picture at a time empties itself over and over; every
+// answer, pipelined behind others or larger than the whole cache, still carries its own file.
+TEST_P(PictureRoutesTest, ASmallCacheStillAnswersEveryPictureWhole)
+{
+    Restart([](trivexa::server::ServerSettings& settings) { settings.picture_cache_bytes = 5000; });
+    fs::path folder = stores_.dir() / "content/QuizGame/Animals";
+    std::vector<std::string> files;
+    for (int i = 0; i < 4; ++i) {
+        files.push_back(std::string(3000 + 4000 * (i == 3), static_cast<char>('a' + i)));
+        std::ofstream(folder / ("Small" + std::to_string(i) + ".png"), std::ios::binary) << files.back();
+    }
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < files.size(); ++i) {
+            auto answer = client_->Get(kPictures + "Animals/Small" + std::to_string(i) + ".png");
+            ASSERT_EQ(answer.result_int(), 200);
+            EXPECT_TRUE(answer.body() == files[i]) << "round " << round << ", picture " << i;
+        }
+
+    std::string requests, bodies;
+    for (size_t i = 0; i < files.size(); ++i) {
+        requests += "GET " + kPictures + "Animals/Small" + std::to_string(i) + ".png HTTP/1.1\r\n\r\n";
+        bodies += files[i];
+    }
+    std::string replies = client_->SendRaw(requests + "GET " + kPictures + "Animals/Small0.png HTTP/1.1\r\n" +
+                                           "Connection: close\r\n\r\n");
+    std::string found;
+    for (size_t at = replies.find("\r\n\r\n"); at != std::string::npos; at = replies.find("\r\n\r\n", at)) {
+        at += 4;
+        size_t next = replies.find("HTTP/1.1 ", at);
+        found += replies.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    }
+    EXPECT_TRUE(found == bodies + files[0]) << "pipelined bodies differ";
+}
+
 // Clients that go away in the middle of a large picture, some with half their connection shut
 // first, cost only their own connections: the server goes on answering.
 TEST_P(PictureRoutesTest, ClientsLeavingMidPictureLeaveTheServerRunning)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ public:
         std::string geo_country = "Canada";  // what the geolocation answer names
         std::string geo_country_code = "CA";
         int threads = 2;
+        // The game fetches each picture once, so keeping them all in memory would gain nothing.
+        std::size_t picture_cache_bytes = 1024 * 1024;
     };
 
     EmbeddedServer();

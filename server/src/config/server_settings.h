@@ -37,6 +37,10 @@ struct ServerSettings {
     // request and its answer. No flag: only tests shorten it.
     std::chrono::milliseconds idle_timeout = std::chrono::seconds(60);
 
+    // Bytes of pictures kept in memory with their answers' headers; past it the cache starts
+    // afresh. No flag: the game's embedded server keeps it small.
+    std::size_t picture_cache_bytes = 256ull * 1024 * 1024;
+
     std::string document_base = "/players/";
     // Empty: document routes are open (the embedded server). Otherwise clients send
     // "Authorization: Bearer <secret>".

@@ -30,7 +30,7 @@ Router::Router(const ServerSettings& settings, Store& store, StoreExecutor& exec
       store_(store),
       executor_(executor),
       documents_(store, executor, SharedSecret(settings.document_secret), settings.refuse_saves_while),
-      pictures_(settings.content_dir),
+      pictures_(settings.content_dir, settings.picture_cache_bytes),
       redemptions_(store, std::move(gift_cards), settings.redeem_max_per_window, settings.redeem_window_seconds),
       geo_(settings.geo_country, settings.geo_country_code),
       admin_(settings.admin_token, ConsoleFiles(settings.console_dir), AdminApi(store, RedemptionHints(limits)))

@@ -10,8 +10,6 @@ namespace trivexa::server {
 
 namespace {
 
-constexpr std::uintmax_t kCacheBudget = 256ull * 1024 * 1024;
-
 bool IsPlainName(std::string_view name)
 {
     if (name.empty() || name == "." || name == "..") return false;
@@ -49,13 +47,13 @@ std::string HeaderBytes(const Response& response)
 
 }  // namespace
 
-PictureRoute::PictureRoute(const std::string& content_dir)
+PictureRoute::PictureRoute(const std::string& content_dir, std::uintmax_t cache_budget) : cache_budget_(cache_budget)
 {
     std::error_code error;
     root_ = std::filesystem::canonical(std::filesystem::path(content_dir) / "QuizGame", error);
     if (error) root_.clear();
     root_prefix_ = root_.string() + '/';
-    bytes_ = SendableBytes::Create(kCacheBudget);
+    bytes_ = SendableBytes::Create(cache_budget_);
 }
 
 Answer PictureRoute::Handle(const Request& request, std::string_view folder_and_name)
@@ -205,10 +203,10 @@ std::shared_ptr<const PictureRoute::Picture> PictureRoute::Load(std::string_view
 
     std::unique_lock lock(cache_mutex_);
     // A new file for the bytes too: the old one goes with the last answer that still sends from it.
-    if (cached_bytes_ + size > kCacheBudget) {
+    if (cached_bytes_ + size > cache_budget_) {
         cache_.clear();
         cached_bytes_ = 0;
-        bytes_ = SendableBytes::Create(kCacheBudget);
+        bytes_ = SendableBytes::Create(cache_budget_);
     }
     std::optional<std::size_t> offset = bytes_ ? bytes_->Append(bytes) : std::nullopt;
     if (offset) {

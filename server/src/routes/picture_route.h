@@ -19,10 +19,11 @@ namespace trivexa::server {
 // Question pictures below the content folder's "QuizGame": "<folder>/<name>.png", both plain
 // names. Files are kept in memory, in a file the session can send from, with their answers'
 // headers; one stat per request tells whether the cached copy is still the same file (device,
-// inode, size and time), otherwise the path is checked and read again.
+// inode, size and time), otherwise the path is checked and read again. Once the cache would
+// hold more than its budget it is emptied and starts afresh.
 class PictureRoute {
 public:
-    explicit PictureRoute(const std::string& content_dir);
+    PictureRoute(const std::string& content_dir, std::uintmax_t cache_budget);
 
     Answer Handle(const Request& request, std::string_view folder_and_name);
 
@@ -67,6 +68,7 @@ private:
     std::string root_prefix_;  // root_ and a slash
     std::shared_mutex cache_mutex_;
     std::unordered_map<std::string, std::shared_ptr<const Picture>, KeyHash, std::equal_to<>> cache_;
+    std::uintmax_t cache_budget_;
     std::uintmax_t cached_bytes_ = 0;       // read since the cache was last emptied
     std::shared_ptr<SendableBytes> bytes_;  // where the cached pictures' bytes go
 };

@@ -24,6 +24,11 @@ SurfacePtr PictureScaler::Scale(SDL_Surface* source, int width, int height)
     if (!source || width <= 0 || height <= 0) return nullptr;
     SurfacePtr step;
     SDL_Surface* current = source;
+    if (source->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        step.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!step) return nullptr;
+        current = step.get();
+    }
     while (current->w / 2 >= width * 2 && current->h / 2 >= height * 2) {
         step = Stretch(current, current->w / 2, current->h / 2);
         if (!step) return nullptr;

@@ -10,7 +10,7 @@ namespace sdl {
 // icon drawn small does not shimmer, then a bilinear stretch to the exact size.
 class PictureScaler {
 public:
-    // `source` must be ARGB8888. Null on failure.
+    // `source` in any format; the copy is ARGB8888. Null on failure.
     static SurfacePtr Scale(SDL_Surface* source, int width, int height);
 };
 

@@ -1,8 +1,7 @@
 #include "platform/sdl/texture_cache.h"
 
-#include <SDL_image.h>
-
 #include "platform/engine/log.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/picture_scaler.h"
 #include "platform/ui/texture.h"
 
@@ -16,13 +15,6 @@ constexpr long kKeepSourceFrames = 30;
 // Past this many sizes of one picture, only what the last frame drew is kept.
 constexpr std::size_t kMostSizes = 8;
 constexpr std::size_t kMostRuntimeSizes = 4;
-
-SurfacePtr ToArgb(SDL_Surface* loaded)
-{
-    if (!loaded) return nullptr;
-    SurfacePtr owned(loaded);
-    return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
 
 // What a run-time texture keeps. Its SDL textures die with their renderer, so they are only
 // destroyed here while the cache that made them lives.
@@ -61,8 +53,8 @@ TextureCache::Picture& TextureCache::SpritePicture(const std::string& path)
     auto found = sprites_.find(path);
     if (found != sprites_.end()) return found->second;
     Picture picture;
-    Keep(picture, ToArgb(IMG_Load(Resolve(path).c_str())));
-    if (!picture.loaded) engine::Log::Error("picture not loaded: " + path + ": " + IMG_GetError());
+    Keep(picture, PictureDecoder::DecodeFile(Resolve(path)));
+    if (!picture.loaded) engine::Log::Error("picture not loaded: " + path + ": " + SDL_GetError());
     picture.lastScaled = frameCount_;
     return sprites_.emplace(path, std::move(picture)).first->second;
 }
@@ -89,7 +81,7 @@ const TextureCache::Scaled* TextureCache::Sprite(const std::string& path, int wi
 {
     Picture& picture = SpritePicture(path);
     if (picture.loaded && !picture.source && !picture.scaled.contains({width, height})) {
-        picture.source = ToArgb(IMG_Load(Resolve(path).c_str()));
+        picture.source = PictureDecoder::DecodeFile(Resolve(path));
         if (!picture.source) return nullptr;  // logged when it first loaded; gone since
     }
     return ScaledCopy(picture, width, height);
@@ -101,9 +93,8 @@ const TextureCache::Scaled* TextureCache::Decoded(ui::Texture& texture, int widt
     if (!decoded || decoded->owner.lock() != token_) {
         auto fresh = std::make_shared<DecodedTexture>();
         fresh->owner = token_;
-        SDL_RWops* bytes = SDL_RWFromConstMem(texture.png.data(), static_cast<int>(texture.png.size()));
-        Keep(fresh->picture, ToArgb(IMG_Load_RW(bytes, 1)));
-        if (!fresh->picture.loaded) engine::Log::Error(std::string("picture not decoded: ") + IMG_GetError());
+        Keep(fresh->picture, PictureDecoder::Decode(texture.png.data(), texture.png.size()));
+        if (!fresh->picture.loaded) engine::Log::Error(std::string("picture not decoded: ") + SDL_GetError());
         texture.backendData = fresh;
         decoded = fresh.get();
     }
