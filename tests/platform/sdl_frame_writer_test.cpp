@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -36,7 +37,7 @@ std::string FirstDifference(SDL_Surface* got, SDL_Surface* want)
 }
 
 // Every alpha over every pair of source and target channel values, each channel with another
-// pairing, the target's alpha included; four pixels at a time and one at a time.
+// pairing, the target's alpha included; four pixels at a time and fewer.
 TEST(SdlAlphaBlend, BlendsEveryAlphaOverEveryPixelAsSdlsOwnBlit)
 {
 #if defined(__x86_64__)
@@ -59,12 +60,13 @@ TEST(SdlAlphaBlend, BlendsEveryAlphaOverEveryPixelAsSdlsOwnBlit)
         std::memcpy(byOnes->pixels, bySdl->pixels, static_cast<std::size_t>(bySdl->pitch) * 256);
         ASSERT_EQ(SDL_BlitSurface(picture.get(), nullptr, bySdl.get(), nullptr), 0);
         sdl::AlphaBlend::Rows(Row(picture.get(), 0), picture->pitch, Row(byRows.get(), 0), byRows->pitch, 256, 256);
-        for (int x = 0; x < 256; ++x) {
-            sdl::AlphaBlend::Rows(Row(picture.get(), 0) + x, picture->pitch, Row(byOnes.get(), 0) + x, byOnes->pitch, 1,
-                                  256);
+        // Runs of one, two and three pixels in turn, as the ends of rows are.
+        for (int x = 0, run = 1; x < 256; x += run, run = run % 3 + 1) {
+            sdl::AlphaBlend::Rows(Row(picture.get(), 0) + x, picture->pitch, Row(byOnes.get(), 0) + x, byOnes->pitch,
+                                  std::min(run, 256 - x), 256);
         }
         ASSERT_EQ(FirstDifference(byRows.get(), bySdl.get()), "") << "alpha " << alpha;
-        ASSERT_EQ(FirstDifference(byOnes.get(), bySdl.get()), "") << "alpha " << alpha << ", one at a time";
+        ASSERT_EQ(FirstDifference(byOnes.get(), bySdl.get()), "") << "alpha " << alpha << ", a few at a time";
     }
 }
 
