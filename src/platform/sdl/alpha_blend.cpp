@@ -14,6 +14,21 @@ namespace {
 // Each colour becomes (source × alpha >> 8) + (target × (255 − alpha) >> 8) and the alpha
 // (source alpha × 255 >> 8) + (target alpha × (255 − alpha) >> 8); a transparent pixel leaves
 // the target and an opaque one is copied. That is the arithmetic of SDL's MMX blit.
+Uint32 BlendOne(Uint32 source, Uint32 target)
+{
+    Uint32 alpha = source >> 24;
+    if (alpha == 0) return target;
+    if (alpha == 255) return source;
+    Uint32 blended = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        Uint32 factor = shift == 24 ? 255 : alpha;
+        Uint32 top = (source >> shift & 0xFF) * factor >> 8;
+        Uint32 below = (target >> shift & 0xFF) * (255 - alpha) >> 8;
+        blended |= (top + below) << shift;
+    }
+    return blended;
+}
+
 #if defined(__SSE2__)
 
 // Two pixels widened to 16 bits a channel, with their alphas spread over their four lanes.
@@ -52,34 +67,6 @@ void BlendFour(const Uint32* source, Uint32* target)
     __m128i blended = _mm_packus_epi16(low, high);
     blended = Select(clear, below, Select(opaque, top, blended));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(target), blended);
-}
-
-// The last pixels of a row, fewer than four, padded with clear ones that leave what lies below.
-void BlendFew(const Uint32* source, Uint32* target, int count)
-{
-    Uint32 top[4] = {};
-    Uint32 below[4] = {};
-    std::memcpy(top, source, count * sizeof(Uint32));
-    std::memcpy(below, target, count * sizeof(Uint32));
-    BlendFour(top, below);
-    std::memcpy(target, below, count * sizeof(Uint32));
-}
-
-#else
-
-Uint32 BlendOne(Uint32 source, Uint32 target)
-{
-    Uint32 alpha = source >> 24;
-    if (alpha == 0) return target;
-    if (alpha == 255) return source;
-    Uint32 blended = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        Uint32 factor = shift == 24 ? 255 : alpha;
-        Uint32 top = (source >> shift & 0xFF) * factor >> 8;
-        Uint32 below = (target >> shift & 0xFF) * (255 - alpha) >> 8;
-        blended |= (top + below) << shift;
-    }
-    return blended;
 }
 
 #endif
@@ -127,10 +114,8 @@ void AlphaBlend::Rows(const Uint32* source, int sourcePitch, Uint32* target, int
         int x = 0;
 #if defined(__SSE2__)
         for (; x + 4 <= width; x += 4) BlendFour(from + x, to + x);
-        if (x < width) BlendFew(from + x, to + x, width - x);
-#else
-        for (; x < width; ++x) to[x] = BlendOne(from[x], to[x]);
 #endif
+        for (; x < width; ++x) to[x] = BlendOne(from[x], to[x]);
     }
 }
 
