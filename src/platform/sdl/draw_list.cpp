@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/sdl/flat_copies.h"
+#include "platform/sdl/frame_writer.h"
 #include "platform/sdl/rect_remainder.h"
 
 namespace sdl {
@@ -16,6 +17,7 @@ constexpr std::size_t kMostPieces = 48;
 // follows the card's own calls closely.
 constexpr std::size_t kLookBack = 16;
 constexpr int kFlatWorthACopy = 64;  // pixels
+constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -272,11 +274,14 @@ std::vector<SDL_Rect> DrawList::Uncovered(const SDL_Rect& area) const
     return left.Pieces();
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, FlatCopies* flat) const { Draw(renderer, nullptr, flat); }
-
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area, FlatCopies* flat) const
+void DrawList::Replay(SDL_Renderer* renderer, FlatCopies* flat, FrameWriter* writer) const
 {
-    Draw(renderer, &area, flat);
+    Draw(renderer, nullptr, flat, writer);
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect& area, FlatCopies* flat, FrameWriter* writer) const
+{
+    Draw(renderer, &area, flat, writer);
 }
 
 bool DrawList::PlainUnder(std::size_t index, SDL_Color& colour) const
@@ -336,7 +341,7 @@ DrawList::Command DrawList::Flattened(std::size_t index, SDL_Renderer* renderer,
     return copy;
 }
 
-void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area, FlatCopies* flat) const
+void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area, FlatCopies* flat, FrameWriter* writer) const
 {
     // A texture made may stand where one freed stood: a flattened picture of it would be stale.
     if (flat && newTexture_) flat->Clear();
@@ -369,15 +374,18 @@ void DrawList::Draw(SDL_Renderer* renderer, const SDL_Rect* area, FlatCopies* fl
             continue;
         }
         Command drawnAs = flat && !newTexture_ ? Flattened(index, renderer, *flat) : command;
-        for (const SDL_Rect& part : left.Pieces()) RunPart(renderer, drawnAs, part);
+        for (const SDL_Rect& part : left.Pieces()) RunPart(renderer, drawnAs, part, writer);
     }
 }
 
-void DrawList::RunPart(SDL_Renderer* renderer, Command command, const SDL_Rect& part) const
+void DrawList::RunPart(SDL_Renderer* renderer, Command command, const SDL_Rect& part, FrameWriter* writer) const
 {
     if (command.kind == Kind::Copy) {
         command.source = {command.source.x + part.x - static_cast<int>(command.target.x),
                           command.source.y + part.y - static_cast<int>(command.target.y), part.w, part.h};
+        bool untinted = Same(command.color, kUntinted);
+        if (writer && untinted && writer->Copy(command.texture, command.source, {part.x, part.y}, command.blend))
+            return;
     }
     command.target = {static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
                       static_cast<float>(part.h)};

@@ -8,6 +8,7 @@
 namespace sdl {
 
 class FlatCopies;
+class FrameWriter;
 
 // One frame's drawing as the list of renderer calls it makes. Kept so that a frame drawing
 // exactly what the last one drew need not be drawn again: a steady screen then costs only the
@@ -39,11 +40,13 @@ public:
     // The parts of `area` that no call paints over unblended: all that a clear before a replay
     // need reach. The covers found are kept for a replay of the same area that follows.
     std::vector<SDL_Rect> Uncovered(const SDL_Rect& area) const;
-    // With `flat`, a blended copy lying wholly on a plain fill is copied from a flattened picture.
-    void Replay(SDL_Renderer* renderer, FlatCopies* flat = nullptr) const;
+    // With `flat`, a blended copy lying wholly on a plain fill is copied from a flattened picture;
+    // with `writer`, untinted copies on whole pixels are written by it.
+    void Replay(SDL_Renderer* renderer, FlatCopies* flat = nullptr, FrameWriter* writer = nullptr) const;
     // Replays over what `last` left in the target, redrawing only the pixels in `area`: every
     // clip is cut to it, and calls drawing wholly outside it are left out.
-    void Replay(SDL_Renderer* renderer, const SDL_Rect& area, FlatCopies* flat = nullptr) const;
+    void Replay(SDL_Renderer* renderer, const SDL_Rect& area, FlatCopies* flat = nullptr,
+                FrameWriter* writer = nullptr) const;
 
 private:
     enum class Kind { Copy, Fill, Clip, Geometry };
@@ -84,7 +87,7 @@ private:
     const std::vector<Cover>& Covers(const SDL_Rect* area) const;
     void FindCovers(const SDL_Rect* area) const;
     // Replays the calls, within `area` when there is one, each only where no later cover paints.
-    void Draw(SDL_Renderer* renderer, const SDL_Rect* area, FlatCopies* flat) const;
+    void Draw(SDL_Renderer* renderer, const SDL_Rect* area, FlatCopies* flat, FrameWriter* writer) const;
     // The colour of the opaque fills of one colour that call `index`, a blended copy, lies wholly
     // on with nothing drawn between them; false when there are none.
     bool PlainUnder(std::size_t index, SDL_Color& colour) const;
@@ -94,7 +97,7 @@ private:
     Command Flattened(std::size_t index, SDL_Renderer* renderer, FlatCopies& flat) const;
     void Run(SDL_Renderer* renderer, const Command& command) const;
     // Runs a cuttable call for the part of its target at `part`.
-    void RunPart(SDL_Renderer* renderer, Command command, const SDL_Rect& part) const;
+    void RunPart(SDL_Renderer* renderer, Command command, const SDL_Rect& part, FrameWriter* writer) const;
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;

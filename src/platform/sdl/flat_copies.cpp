@@ -1,5 +1,7 @@
 #include "platform/sdl/flat_copies.h"
 
+#include "platform/sdl/frame_writer.h"
+
 namespace sdl {
 namespace {
 
@@ -62,9 +64,23 @@ TexturePtr FlatCopies::Make(SDL_Renderer* renderer, SDL_Texture* texture, const 
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer, texture, &source, &whole);
     SDL_SetTextureBlendMode(texture, own);
+    SurfacePtr pixels = FrameWriter::Reads(renderer) ? ReadBack(renderer, source.w, source.h) : nullptr;
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    return flat;
+    if (!pixels) return flat;
+    // Kept as a picture the frame writer can read, in place of the one drawn into.
+    TexturePtr readable = FrameWriter::Texture(renderer, pixels.get());
+    if (readable) SDL_SetTextureBlendMode(readable.get(), SDL_BLENDMODE_NONE);
+    return readable;
+}
+
+SurfacePtr FlatCopies::ReadBack(SDL_Renderer* renderer, int width, int height)
+{
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!pixels ||
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0)
+        return nullptr;
+    return pixels;
 }
 
 void FlatCopies::EndFrame()

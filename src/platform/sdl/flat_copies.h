@@ -40,6 +40,8 @@ private:
     static Key KeyOf(SDL_Texture* texture, const SDL_Rect& source, SDL_Color tint, SDL_Color under);
     static TexturePtr Make(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, SDL_Color tint,
                            SDL_Color under);
+    // What the renderer's current target holds.
+    static SurfacePtr ReadBack(SDL_Renderer* renderer, int width, int height);
 
     std::map<Key, Flat> flat_;
     long frameCount_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/frame_writer.h"
+
 namespace sdl {
 namespace {
 
@@ -95,7 +97,7 @@ void PanelPainter::Draw(engine::Vec2 at, const PanelLook& look)
     auto found = looks_.find(key);
     if (found == looks_.end()) {
         SurfacePtr picture = Rasterize(look);
-        TexturePtr texture(picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr);
+        TexturePtr texture = picture ? FrameWriter::Texture(renderer_, picture.get()) : nullptr;
         if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         PictureParts parts = picture ? PictureParts(picture.get()) : PictureParts();
         found = looks_.emplace(key, Entry{std::move(texture), parts, frameCount_}).first;

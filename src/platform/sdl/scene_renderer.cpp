@@ -39,13 +39,14 @@ SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetsDir)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string assetsDir, SDL_Surface* frame)
     : renderer_(renderer),
       textures_(renderer, assetsDir, frame_),
       fonts_(assetsDir),
       shapes_(frame_),
       panels_(renderer, frame_),
-      texts_(renderer, fonts_, frame_)
+      texts_(renderer, fonts_, frame_),
+      writer_(renderer, frame)
 {
 }
 
@@ -62,13 +63,13 @@ void SceneRenderer::Draw(engine::Scene& scene, const Letterbox& fit)
 
 void SceneRenderer::Replay()
 {
-    frame_.Replay(renderer_, &flat_);
+    frame_.Replay(renderer_, &flat_, &writer_);
     std::swap(frame_, drawn_);
 }
 
 void SceneRenderer::Replay(const SDL_Rect& area)
 {
-    frame_.Replay(renderer_, area, &flat_);
+    frame_.Replay(renderer_, area, &flat_, &writer_);
     std::swap(frame_, drawn_);
 }
 

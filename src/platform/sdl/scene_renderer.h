@@ -9,6 +9,7 @@
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/flat_copies.h"
 #include "platform/sdl/font_cache.h"
+#include "platform/sdl/frame_writer.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/panel_painter.h"
 #include "platform/sdl/shape_painter.h"
@@ -40,7 +41,8 @@ public:
     // Reference pixels along the bottom kept free of controls by every screen; toasts go there.
     static constexpr float kToastStrip = engine::Scene::kBannerStrip;
 
-    SceneRenderer(SDL_Renderer* renderer, std::string assetsDir);
+    // `frame`: the surface the renderer draws into, where the game owns it (offscreen).
+    SceneRenderer(SDL_Renderer* renderer, std::string assetsDir, SDL_Surface* frame = nullptr);
 
     // Starts the frame's list with the scene.
     void Draw(engine::Scene& scene, const Letterbox& fit);
@@ -97,6 +99,7 @@ private:
     PanelPainter panels_;
     TextPainter texts_;
     FlatCopies flat_;
+    FrameWriter writer_;
     Letterbox fit_;
     SDL_Rect viewport_{};
 };

@@ -17,7 +17,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 
 SdlBackend::SdlBackend(const BackendOptions& options)
     : window_(options.window),
-      renderer_(window_.Renderer(), options.assetsDir),
+      renderer_(window_.Renderer(), options.assetsDir, window_.OffscreenFrame()),
       audio(options.assetsDir, options.window.offscreen),
       urls(!options.window.offscreen)
 {

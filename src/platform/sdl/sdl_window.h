@@ -24,6 +24,8 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer_; }
     bool IsOffscreen() const { return !window_; }
+    // The pixels the renderer draws into, where the game owns them: offscreen only.
+    SDL_Surface* OffscreenFrame() const { return surface_.get(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
     Letterbox Fit() const { return Letterbox(width_, height_); }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/sdl/font_cache.h"
+#include "platform/sdl/frame_writer.h"
 #include "platform/sdl/text_layout.h"
 
 namespace sdl {
@@ -103,7 +104,7 @@ TextPainter::Block TextPainter::Render(const ui::Text& label, const std::string&
     block.end = {lastX, static_cast<float>(static_cast<int>(laid.lines.size() - 1) * laid.lineHeight)};
     if (canvas) {
         block.parts = PictureParts(canvas.get());
-        block.texture.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+        block.texture = FrameWriter::Texture(renderer_, canvas.get());
         frame_.NoteNewTexture();
         if (block.texture) SDL_SetTextureBlendMode(block.texture.get(), SDL_BLENDMODE_BLEND);
     }
@@ -153,7 +154,7 @@ void TextPainter::MakeColoured(Block& block, const ui::Text& label, const std::s
     if (!canvas) return;
     Colour(canvas.get(), colour);
     block.colouredParts = PictureParts(canvas.get());
-    block.coloured.reset(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    block.coloured = FrameWriter::Texture(renderer_, canvas.get());
     frame_.NoteNewTexture();
     if (block.coloured) SDL_SetTextureBlendMode(block.coloured.get(), SDL_BLENDMODE_BLEND);
     block.colour = colour;

@@ -1,6 +1,7 @@
 #include "platform/sdl/texture_cache.h"
 
 #include "platform/engine/log.h"
+#include "platform/sdl/frame_writer.h"
 #include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/picture_scaler.h"
 #include "platform/ui/texture.h"
@@ -113,7 +114,7 @@ const TextureCache::Scaled* TextureCache::ScaledCopy(Picture& picture, int width
         picture.lastScaled = frameCount_;
         SurfacePtr scaled = PictureScaler::Scale(picture.source.get(), width, height);
         Scaled copy;
-        copy.texture.reset(scaled ? SDL_CreateTextureFromSurface(renderer_, scaled.get()) : nullptr);
+        if (scaled) copy.texture = FrameWriter::Texture(renderer_, scaled.get());
         frame_.NoteNewTexture();
         if (copy.texture) {
             copy.parts = PictureParts(scaled.get());
