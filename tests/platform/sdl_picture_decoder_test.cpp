@@ -79,7 +79,8 @@ std::string WritePng(const Kind& kind)
                    : kind.colorType == PNG_COLOR_TYPE_GRAY_ALPHA                                     ? 2
                    : kind.colorType == PNG_COLOR_TYPE_RGB                                            ? 3
                                                                                                      : 4;
-    std::size_t rowBytes = static_cast<std::size_t>(kWidth * channels * kind.depth / 8);
+    // Rows of fewer than eight bits a pixel end on a whole byte.
+    std::size_t rowBytes = static_cast<std::size_t>((kWidth * channels * kind.depth + 7) / 8);
     std::vector<png_byte> pixels(rowBytes * kHeight);
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<png_byte>(i * 37 % 256);
     std::vector<png_bytep> rows;
