@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "config/server_settings.h"
 #include "routes/picture_route.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ fs::path MakeContentFolder()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static PictureRoute route(MakeContentFolder().string());
+    static PictureRoute route(MakeContentFolder().string(), ServerSettings{}.picture_cache_bytes);
     std::string path(reinterpret_cast<const char*>(data), size);
     Request request(http::verb::get, "/Games_and_Apps/trivexa/QuizGame/" + path, 11);
     Answer answer = route.Handle(request, path);
