@@ -336,7 +336,7 @@ DrawList::Command DrawList::Flattened(std::size_t index, SDL_Renderer* renderer,
     Command copy = command;
     copy.texture = flattened;
     copy.source = {0, 0, command.source.w, command.source.h};
-    copy.color = {255, 255, 255, 255};
+    copy.color = kUntinted;
     copy.blend = SDL_BLENDMODE_NONE;
     return copy;
 }
